@@ -12,8 +12,9 @@ namespace epp {
 /// - Times are seconds since 1970, UTC.
 /// - A setter or adder that takes `const T&` copies, and one that takes `T*` takes ownership (null
 ///   clears the field). Handing a setter the value that it already holds is harmless.
-/// - A getter's pointer or reference stays the entity's. It is valid until that field is changed or
-///   the entity is deleted.
+/// - A getter's pointer or reference stays the entity's, and is valid until that field is changed
+///   or the entity is deleted. To copy a part to another entity, pass `*a.getPart()`, not the
+///   pointer.
 /// - An entity copies deeply or cannot be copied; commands and responses can only be moved.
 /// - `fromXML` takes a child's name bare or with the object's usual prefix, ignores children that
 /// it

@@ -24,6 +24,10 @@ ElementName ElementName::without(Prefixes prefixes) const {
 }
 
 ElementReader::ElementReader(const DOM_Node& element, Prefixes prefixes) {
+  addChildrenOf(element, prefixes);
+}
+
+void ElementReader::addChildrenOf(const DOM_Node& element, Prefixes prefixes) {
   for (const DOM_Node node : element.getChildNodes()) {
     if (node.getNodeType() == DOM_Node::ELEMENT_NODE)
       children_.push_back({ElementName(node).without(prefixes), node});
@@ -45,10 +49,16 @@ std::vector<DOM_Node> ElementReader::named(std::string_view name) const {
 }
 
 ElementReader ElementReader::after(const DOM_Node& child) const {
-  ElementReader rest{DOM_Node()};
+  ElementReader rest;
   const auto position = std::ranges::find(children_, child, &Child::node);
   if (position != end()) rest.children_.assign(position + 1, end());
   return rest;
+}
+
+ElementReader ElementReader::within(std::string_view name, Prefixes prefixes) const {
+  ElementReader contents;
+  for (const DOM_Node& block : named(name)) contents.addChildrenOf(block, prefixes);
+  return contents;
 }
 
 DOMString ElementReader::text(std::string_view name, Pick rule) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <memory>
 #include <span>
@@ -76,6 +77,12 @@ class ElementReader {
   /// The children that follow `child`.
   ElementReader after(const DOM_Node& child) const;
 
+  /// The children of every child of that name, as if they stood in one block.
+  ElementReader within(std::string_view name, Prefixes prefixes = {}) const;
+  ElementReader within(std::string_view name, std::string_view prefix) const {
+    return within(name, Prefixes(&prefix, 1));
+  }
+
   DOMString text(std::string_view name, Pick rule = Pick::Last) const;
   std::time_t date(std::string_view name, Pick rule = Pick::Last, bool dateOnly = false) const;
 
@@ -108,6 +115,10 @@ class ElementReader {
   }
 
  private:
+  ElementReader() = default;
+
+  void addChildrenOf(const DOM_Node& element, Prefixes prefixes);
+
   template <class Read, class Usable>
   auto pick(std::string_view name, Pick rule, Read read, Usable usable) const
       -> decltype(read(DOM_Node())) {
@@ -139,5 +150,10 @@ long toNumber(const DOMString& text);
 
 /// The same, held to the range of int: a number that is too large never wraps to a small one.
 int toClampedInt(const DOMString& text);
+
+/// The low 16 bits of that number.
+inline std::uint16_t toUint16(const DOMString& text) {
+  return static_cast<std::uint16_t>(toNumber(text));
+}
 
 }  // namespace epp

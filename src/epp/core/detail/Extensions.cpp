@@ -30,10 +30,8 @@ void writeExtensions(DOM_Document& doc, DOM_Element parent,
 }
 
 void readExtensions(const ElementReader& children, OwnedList<EppEntity>& extensions) {
-  for (const DOM_Node& block : children.named("extension")) {
-    for (const auto& child : ElementReader(block)) {
-      if (EppEntity* entity = readExtension(child.node)) extensions.adopt(entity);
-    }
+  for (const auto& child : children.within("extension")) {
+    if (EppEntity* entity = readExtension(child.node)) extensions.adopt(entity);
   }
 }
 

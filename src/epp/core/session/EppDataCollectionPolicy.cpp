@@ -33,24 +33,18 @@ DOM_Element EppDataCollectionPolicy::toXML(DOM_Document& doc, const DOMString& t
 EppDataCollectionPolicy* EppDataCollectionPolicy::fromXML(const DOM_Node& node) {
   const ElementReader children(node);
   auto policy = std::make_unique<EppDataCollectionPolicy>();
-  for (const DOM_Node& access : children.named("access")) {
-    for (const auto& value : ElementReader(access)) {
-      if (isAccess(value.name)) policy->access_ = value.name.toString();
-    }
+  for (const auto& value : children.within("access")) {
+    if (isAccess(value.name)) policy->access_ = value.name.toString();
   }
   children.entities("statement", policy->statements_);
-  for (const DOM_Node& expiry : children.named("expiry")) policy->readExpiry(expiry);
-  return policy.release();
-}
-
-void EppDataCollectionPolicy::readExpiry(const DOM_Node& expiry) {
-  for (const auto& [name, child] : ElementReader(expiry)) {
+  for (const auto& [name, child] : children.within("expiry")) {
     const std::time_t absolute = name == "absolute" ? EppUtil::getDate(child) : 0;
     const DOMString relative = name == "relative" ? EppUtil::getText(child) : DOMString();
     if (absolute == 0 && relative.isNull()) continue;
-    expiryAbsolute_ = absolute;
-    expiryRelative_ = relative;
+    policy->expiryAbsolute_ = absolute;
+    policy->expiryRelative_ = relative;
   }
+  return policy.release();
 }
 
 }  // namespace epp

@@ -43,8 +43,6 @@ class EppDataCollectionPolicy : public EppEntity {
   [[nodiscard]] static EppDataCollectionPolicy* fromXML(const DOM_Node& node);
 
  private:
-  void readExpiry(const DOM_Node& expiry);
-
   DOMString access_;
   ValueVectorOf<EppDataCollectionStatement> statements_;
   std::time_t expiryAbsolute_ = 0;

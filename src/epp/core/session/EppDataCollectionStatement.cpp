@@ -60,17 +60,18 @@ DOM_Element EppDataCollectionStatement::toXML(DOM_Document& doc, const DOMString
 }
 
 EppDataCollectionStatement* EppDataCollectionStatement::fromXML(const DOM_Node& node) {
+  const ElementReader children(node);
   auto statement = std::make_unique<EppDataCollectionStatement>();
-  for (const auto& [group, block] : ElementReader(node)) {
-    for (const auto& [name, child] : ElementReader(block)) {
-      if (group == "purpose") statement->setPurpose(name.toString(), true);
-      if (group == "recipient") statement->setRecipient(name.toString(), true);
-      if (group == "recipient" && name == RECIPIENT_OURS) {
-        const DOM_Node description = ElementReader(child).find("recDesc", Pick::First);
-        if (!description.isNull()) statement->recDesc_ = EppUtil::getText(description);
-      }
-      if (group == "retention" && isRetention(name)) statement->retention_ = name.toString();
-    }
+  for (const auto& purpose : children.within("purpose"))
+    statement->setPurpose(purpose.name.toString(), true);
+  for (const auto& [name, recipient] : children.within("recipient")) {
+    statement->setRecipient(name.toString(), true);
+    const ElementReader details(recipient);
+    if (name == RECIPIENT_OURS && details.has("recDesc"))
+      statement->recDesc_ = details.text("recDesc", Pick::First);
+  }
+  for (const auto& retention : children.within("retention")) {
+    if (isRetention(retention.name)) statement->retention_ = retention.name.toString();
   }
   return statement.release();
 }

@@ -24,9 +24,7 @@ EppServiceMenu* EppServiceMenu::fromXML(const DOM_Node& node) {
   children.texts("version", menu->version_);
   children.texts("lang", menu->lang_);
   children.texts("objURI", menu->objURI_, EmptyText::Skip);
-  for (const DOM_Node& block : children.named("svcExtension")) {
-    ElementReader(block).texts("extURI", menu->extURI_, EmptyText::Skip);
-  }
+  children.within("svcExtension").texts("extURI", menu->extURI_, EmptyText::Skip);
   return menu.release();
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "epp/core/response/EppResponseDataRenew.hpp"
+
+namespace epp {
+
+/// The result of renewing a domain.
+class EppResponseDataRenewDomain : public EppResponseDataRenew {
+ public:
+  explicit EppResponseDataRenewDomain(const DOMString& name = {}) : name_(name) {}
+
+  const DOMString& getName() const { return name_; }
+  void setName(const DOMString& name) { name_ = name; }
+
+  int getEntityType() const override { return TYPE_EppResponseDataRenewDomain; }
+  DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;
+
+  /// Reads <domain:renData>; never null. The caller deletes the result.
+  [[nodiscard]] static EppResponseDataRenewDomain* fromXML(const DOM_Node& node);
+
+ private:
+  DOMString name_;
+};
+
+}  // namespace epp
