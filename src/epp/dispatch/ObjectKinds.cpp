@@ -31,6 +31,31 @@
 #include "epp/mappings/svcsub/EppCommandTransferSvcsub.hpp"
 #include "epp/mappings/svcsub/EppCommandUpdateSvcsub.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
+#include "epp/xri/authority/EppCommandCheckXriAuthority.hpp"
+#include "epp/xri/authority/EppCommandDeleteXriAuthority.hpp"
+#include "epp/xri/authority/EppCommandInfoXriAuthority.hpp"
+#include "epp/xri/authority/EppCommandTransferXriAuthority.hpp"
+#include "epp/xri/authority/EppCommandUpdateXriAuthority.hpp"
+#include "epp/xri/authority/EppXriAuthority.hpp"
+#include "epp/xri/name/EppCommandCheckXriName.hpp"
+#include "epp/xri/name/EppCommandDeleteXriName.hpp"
+#include "epp/xri/name/EppCommandInfoXriName.hpp"
+#include "epp/xri/name/EppCommandRenewXriName.hpp"
+#include "epp/xri/name/EppCommandTransferXriName.hpp"
+#include "epp/xri/name/EppCommandUpdateXriName.hpp"
+#include "epp/xri/name/EppXriName.hpp"
+#include "epp/xri/number/EppCommandCheckXriNumber.hpp"
+#include "epp/xri/number/EppCommandDeleteXriNumber.hpp"
+#include "epp/xri/number/EppCommandInfoXriNumber.hpp"
+#include "epp/xri/number/EppCommandRenewXriNumber.hpp"
+#include "epp/xri/number/EppCommandUpdateXriNumber.hpp"
+#include "epp/xri/number/EppXriNumber.hpp"
+#include "epp/xri/service/EppCommandCheckXriService.hpp"
+#include "epp/xri/service/EppCommandDeleteXriService.hpp"
+#include "epp/xri/service/EppCommandInfoXriService.hpp"
+#include "epp/xri/service/EppCommandRenewXriService.hpp"
+#include "epp/xri/service/EppCommandUpdateXriService.hpp"
+#include "epp/xri/service/EppXriService.hpp"
 
 namespace epp {
 namespace {
@@ -96,6 +121,50 @@ constexpr ObjectKind KINDS[] = {
         .update = {readAs<EppCommandUpdateSvcsub>, make<EppCommandUpdateSvcsub>},
         .renew = {readAs<EppCommandRenewSvcsub>, makeExpiringNow<EppCommandRenewSvcsub>},
         .transfer = {readAs<EppCommandTransferSvcsub>, make<EppCommandTransferSvcsub>},
+    },
+    {
+        .kind = EppObject::XRI_AUTHORITY,
+        .prefix = EppXriAuthority::NAMES.prefix,
+        .readObject = readAs<EppXriAuthority>,
+        .check = {readAs<EppCommandCheckXriAuthority>, makeCheck<EppCommandCheckXriAuthority>},
+        .remove = {readAs<EppCommandDeleteXriAuthority>, make<EppCommandDeleteXriAuthority>},
+        .info = {readAs<EppCommandInfoXriAuthority>, make<EppCommandInfoXriAuthority>},
+        .update = {readAs<EppCommandUpdateXriAuthority>, make<EppCommandUpdateXriAuthority>},
+        .renew = {},
+        .transfer = {readAs<EppCommandTransferXriAuthority>, make<EppCommandTransferXriAuthority>},
+    },
+    {
+        .kind = EppObject::XRI_INUMBER,
+        .prefix = EppXriNumber::NAMES.prefix,
+        .readObject = readAs<EppXriNumber>,
+        .check = {readAs<EppCommandCheckXriNumber>, makeCheck<EppCommandCheckXriNumber>},
+        .remove = {readAs<EppCommandDeleteXriNumber>, make<EppCommandDeleteXriNumber>},
+        .info = {readAs<EppCommandInfoXriNumber>, make<EppCommandInfoXriNumber>},
+        .update = {readAs<EppCommandUpdateXriNumber>, make<EppCommandUpdateXriNumber>},
+        .renew = {readAs<EppCommandRenewXriNumber>, make<EppCommandRenewXriNumber>},
+        .transfer = {},
+    },
+    {
+        .kind = EppObject::XRI_INAME,
+        .prefix = EppXriName::NAMES.prefix,
+        .readObject = readAs<EppXriName>,
+        .check = {readAs<EppCommandCheckXriName>, makeCheck<EppCommandCheckXriName>},
+        .remove = {readAs<EppCommandDeleteXriName>, make<EppCommandDeleteXriName>},
+        .info = {readAs<EppCommandInfoXriName>, make<EppCommandInfoXriName>},
+        .update = {readAs<EppCommandUpdateXriName>, make<EppCommandUpdateXriName>},
+        .renew = {readAs<EppCommandRenewXriName>, make<EppCommandRenewXriName>},
+        .transfer = {readAs<EppCommandTransferXriName>, make<EppCommandTransferXriName>},
+    },
+    {
+        .kind = EppObject::XRI_ISERVICE,
+        .prefix = EppXriService::NAMES.prefix,
+        .readObject = readAs<EppXriService>,
+        .check = {readAs<EppCommandCheckXriService>, makeCheck<EppCommandCheckXriService>},
+        .remove = {readAs<EppCommandDeleteXriService>, make<EppCommandDeleteXriService>},
+        .info = {readAs<EppCommandInfoXriService>, make<EppCommandInfoXriService>},
+        .update = {readAs<EppCommandUpdateXriService>, make<EppCommandUpdateXriService>},
+        .renew = {readAs<EppCommandRenewXriService>, make<EppCommandRenewXriService>},
+        .transfer = {},
     },
 };
 

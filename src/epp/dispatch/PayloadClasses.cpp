@@ -22,6 +22,23 @@
 #include "epp/mappings/svcsub/EppResponseDataPendingSvcsub.hpp"
 #include "epp/mappings/svcsub/EppResponseDataRenewSvcsub.hpp"
 #include "epp/mappings/svcsub/EppResponseDataTransferSvcsub.hpp"
+#include "epp/xri/authority/EppResponseDataCheckXriAuthority.hpp"
+#include "epp/xri/authority/EppResponseDataCreateXriAuthority.hpp"
+#include "epp/xri/authority/EppResponseDataPendingXriAuthority.hpp"
+#include "epp/xri/authority/EppResponseDataTransferXriAuthority.hpp"
+#include "epp/xri/name/EppResponseDataCheckXriName.hpp"
+#include "epp/xri/name/EppResponseDataCreateXriName.hpp"
+#include "epp/xri/name/EppResponseDataPendingXriName.hpp"
+#include "epp/xri/name/EppResponseDataRenewXriName.hpp"
+#include "epp/xri/name/EppResponseDataTransferXriName.hpp"
+#include "epp/xri/number/EppResponseDataCheckXriNumber.hpp"
+#include "epp/xri/number/EppResponseDataCreateXriNumber.hpp"
+#include "epp/xri/number/EppResponseDataPendingXriNumber.hpp"
+#include "epp/xri/number/EppResponseDataRenewXriNumber.hpp"
+#include "epp/xri/service/EppResponseDataCheckXriService.hpp"
+#include "epp/xri/service/EppResponseDataCreateXriService.hpp"
+#include "epp/xri/service/EppResponseDataPendingXriService.hpp"
+#include "epp/xri/service/EppResponseDataRenewXriService.hpp"
 
 namespace epp {
 namespace {
@@ -51,6 +68,27 @@ constexpr NamedClass<EppResponseData> PAYLOADS[] = {
     {"svcsub:renData", readAs<EppResponseDataRenewSvcsub>},
     {"svcsub:trnData", readAs<EppResponseDataTransferSvcsub>},
     {"svcsub:transfer", readAs<EppResponseDataPoll>},
+    {"xriAU:chkData", readAs<EppResponseDataCheckXriAuthority>},
+    {"xriAU:creData", readAs<EppResponseDataCreateXriAuthority>},
+    {"xriAU:infData", readAs<EppResponseDataInfo>},
+    {"xriAU:panData", readAs<EppResponseDataPendingXriAuthority>},
+    {"xriAU:trnData", readAs<EppResponseDataTransferXriAuthority>},
+    {"xriINU:chkData", readAs<EppResponseDataCheckXriNumber>},
+    {"xriINU:creData", readAs<EppResponseDataCreateXriNumber>},
+    {"xriINU:infData", readAs<EppResponseDataInfo>},
+    {"xriINU:renData", readAs<EppResponseDataRenewXriNumber>},
+    {"xriINU:panData", readAs<EppResponseDataPendingXriNumber>},
+    {"xriINA:chkData", readAs<EppResponseDataCheckXriName>},
+    {"xriINA:creData", readAs<EppResponseDataCreateXriName>},
+    {"xriINA:infData", readAs<EppResponseDataInfo>},
+    {"xriINA:renData", readAs<EppResponseDataRenewXriName>},
+    {"xriINA:panData", readAs<EppResponseDataPendingXriName>},
+    {"xriINA:trnData", readAs<EppResponseDataTransferXriName>},
+    {"xriISV:chkData", readAs<EppResponseDataCheckXriService>},
+    {"xriISV:creData", readAs<EppResponseDataCreateXriService>},
+    {"xriISV:infData", readAs<EppResponseDataInfo>},
+    {"xriISV:renData", readAs<EppResponseDataRenewXriService>},
+    {"xriISV:panData", readAs<EppResponseDataPendingXriService>},
     {"virento:trnData", readAs<EppResponseDataVirentoTransaction>},
 };
 
