@@ -77,9 +77,16 @@ TEST(Parser, RefusesDocumentTypesThatReachOutOrRunAway) {
       {"SYSTEM '" + trap + "'", "external DTD"},
       {"PUBLIC 'p' '" + trap + "' []", "external DTD"},
       {"[<!ENTITY x SYSTEM '" + trap + "'>]", "entity declarations"},
+      {"[<!ENTITY a 'aa'><!ENTITY x '&a;&a;'>]", "entity declarations"},
       {"[<!ENTITY % p SYSTEM '" + trap + "'>%p;]", "entity declarations"},
       {"[<!ENTITY x SYSTEM '" + trap + "' NDATA >]", "[Fatal]"},
-      {"[<!ENTITY a 'aa'><!ENTITY x '&a;&a;'>]", "entity declarations"},
+      // Xerces-C leaks what it has of a content model that breaks off.
+      {"[<!ELEMENT epp (a, (b c))>]", "[Fatal]"},
+      {"[<!ELEMENT epp (a, (b | %c))>]", "[Fatal]"},
+      {"[<!ELEMENT epp (a%p;)>]", "[Fatal]"},
+      {"[<!ELEMENT epp ((#PCDATA | b)*>]", "[Fatal]"},
+      {"[<!ELEMENT epp (#PCDATA* | b)*>]", "[Fatal]"},
+      {"[<!ELEMENT epp (#PCDATA | b)>]", "[Fatal]"},
       {"[<!ELEMENT epp (a" + repeat(",a", 200'000) + ")>]", "too much"},
       {"[<!ELEMENT epp ((a|b)*,a" + repeat(",(a|b)", 30) + ")>]", "too much"},
       {"[<!ATTLIST a x CDATA '" + repeat("x", 200'000) + "'>]", "too much"},
@@ -91,6 +98,12 @@ TEST(Parser, RefusesDocumentTypesThatReachOutOrRunAway) {
   }
   parser.parse("<epp/>");
   EXPECT_FALSE(parser.hasError());
+}
+
+TEST(Parser, SurvivesEndTagsOfElementsThatNeverOpened) {
+  for (const char* text : {"<e)><a;></a</e", "<s*><a;></a<a;></a", "<n=><a;></a<a 4></a"}) {
+    EXPECT_TRUE(EppParser(text).hasError()) << text;
+  }
 }
 
 TEST(Parser, StopsAtAHundredMessages) {

@@ -1,5 +1,6 @@
 #include "epp/xml/DOMParser.hpp"
 
+#include <xercesc/dom/DOMNode.hpp>
 #include <xercesc/framework/LocalFileInputSource.hpp>
 #include <xercesc/internal/XMLScanner.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
@@ -7,6 +8,7 @@
 #include <xercesc/validators/common/ContentSpecNode.hpp>
 
 #include <cstddef>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -14,9 +16,6 @@
 
 namespace epp {
 namespace {
-
-// Thrown through Xerces-C to end a parse whose reason has been reported.
-struct ParseStopped {};
 
 // What a document type may declare in all. Validation takes stack in proportion to a content model
 // and time exponential in it, and copies every default attribute into every element.
@@ -39,6 +38,46 @@ std::ptrdiff_t countTerms(const xercesc::ContentSpecNode* model) {
   return count;
 }
 
+// The scanner's memory. Xerces-C leaks what it has of a declaration that breaks off, so the blocks
+// are kept in a ring, and those still in it are freed with this object.
+class ScannerMemory : public xercesc::MemoryManager {
+ public:
+  ~ScannerMemory() override {
+    while (ring_.next != &ring_) ScannerMemory::deallocate(ring_.next + 1);
+  }
+
+  void* allocate(XMLSize_t size) override {
+    Link* link = new (general()->allocate(sizeof(Link) + size)) Link{&ring_, ring_.next};
+    link->previous->next = link->next->previous = link;
+    return link + 1;
+  }
+
+  void deallocate(void* block) override {
+    if (!block) return;
+    Link* link = static_cast<Link*>(block) - 1;
+    link->previous->next = link->next;
+    link->next->previous = link->previous;
+    general()->deallocate(link);
+  }
+
+  xercesc::MemoryManager* getExceptionMemoryManager() override { return general(); }
+
+  static xercesc::MemoryManager* general() { return xercesc::XMLPlatformUtils::fgMemoryManager; }
+
+ private:
+  struct Link {
+    Link* previous;
+    Link* next;
+  };
+
+  Link ring_{&ring_, &ring_};
+};
+
+// A base class of the parser, so that the memory is there before the parser and after it.
+struct WithScannerMemory {
+  ScannerMemory memory;
+};
+
 // Opens its path byte for byte, where the base class would convert it through the locale.
 class FileSource : public xercesc::LocalFileInputSource {
  public:
@@ -56,9 +95,12 @@ class FileSource : public xercesc::LocalFileInputSource {
 
 }  // namespace
 
-class DOMParser::Guarded : public xercesc::XercesDOMParser {
+class DOMParser::Guarded : private WithScannerMemory, public xercesc::XercesDOMParser {
  public:
-  Guarded() {
+  Guarded() : XercesDOMParser(nullptr, &memory) {
+    // Documents and exceptions may outlive the parser, so from here on only the scanner uses
+    // `memory`.
+    fMemoryManager = ScannerMemory::general();
     setLoadExternalDTD(false);
     setDisableDefaultEntityResolution(true);
   }
@@ -67,13 +109,14 @@ class DOMParser::Guarded : public xercesc::XercesDOMParser {
     messages_ = 0;
     inDoctype_ = false;
     allowance_ = {};
+    stopped_ = false;
     try {
       parse(source);
-    } catch (const ParseStopped&) {
-      resetDocumentPool();
-      return {};
+    } catch (xercesc::XMLErrs::Codes) {
+      // The scanner catches these itself, except while it reports another failure.
     }
-    return DOM_Document(adoptDocument());
+    const DOM_Document document(adoptDocument());
+    return stopped_ ? DOM_Document() : document;
   }
 
  private:
@@ -81,9 +124,18 @@ class DOMParser::Guarded : public xercesc::XercesDOMParser {
              const XMLCh* systemId, const XMLCh* publicId, XMLFileLoc line,
              XMLFileLoc column) override {
     XercesDOMParser::error(code, domain, type, text, systemId, publicId, line, column);
-    if (++messages_ >= MAX_MESSAGES) throw ParseStopped();
+    if (++messages_ >= MAX_MESSAGES) stop();
     // A broken declaration can take effect without passing through the checks below.
-    if (inDoctype_ && type == ErrType_Fatal) throw ParseStopped();
+    if (inDoctype_ && type == ErrType_Fatal) stop();
+  }
+
+  // A broken start tag opens no element, yet its end tag is reported. Enough of those would climb
+  // out of the document and dereference null.
+  void endElement(const xercesc::XMLElementDecl& element, unsigned int uri, bool isRoot,
+                  const XMLCh* prefix) override {
+    if (fCurrentParent->getNodeType() == xercesc::DOMNode::ELEMENT_NODE) {
+      XercesDOMParser::endElement(element, uri, isRoot, prefix);
+    }
   }
 
   void doctypeDecl(const xercesc::DTDElementDecl& root, const XMLCh* publicId,
@@ -128,10 +180,17 @@ class DOMParser::Guarded : public xercesc::XercesDOMParser {
     const xercesc::Locator& at = *getScanner()->getLocator();
     error(0, xercesc::XMLUni::fgXMLErrDomain, ErrType_Fatal, reason, at.getSystemId(),
           at.getPublicId(), at.getLineNumber(), at.getColumnNumber());
-    throw ParseStopped();
+    stop();
+  }
+
+  // Ends the parse with the type that the scanner itself throws for that, and cleans up after.
+  [[noreturn]] void stop() {
+    stopped_ = true;
+    throw xercesc::XMLErrs::NoError;
   }
 
   int messages_ = 0;
+  bool stopped_ = false;
   bool inDoctype_ = false;
   DoctypeAllowance allowance_;
 };
