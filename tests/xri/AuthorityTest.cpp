@@ -83,7 +83,7 @@ TEST(XriAuthority, UpdateIsBuiltThroughItsAccessors) {
   social->setFaxCleared(true);
   built.setSocialDataRemoved();
   built.setSocialDataAdded(social);
-  built.setNewSocialData(social);
+  built.setNewSocialData(built.getSocialDataAdded());
   built.setSocialDataRemoved(false);
 
   EXPECT_EQ(built.getNewIsEscrow(), &EppCommandUpdateXriAuthority::FALSEV);
@@ -100,7 +100,8 @@ TEST(XriAuthority, CopiesItsEndpointsAndTakesNewOnesAfterFreeingThem) {
   original->freeServiceEndpoint();
   EXPECT_EQ(original->getSeps(), nullptr);
   original->addSep(EppXriServiceEndpoint("new"));
-  EXPECT_EQ(original->getSeps()->size(), 1U);
+  original->addSep(original->getSeps()->elementAt(0));
+  EXPECT_EQ(original->getSeps()->size(), 2U);
   expectXml(copy, element("xriAU:xriAU", WHOLE));
 }
 

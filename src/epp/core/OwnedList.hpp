@@ -1,7 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -15,47 +16,54 @@ template <class T>
 class OwnedList {
  public:
   OwnedList() = default;
-  explicit OwnedList(std::in_place_t) { list_.emplace(); }
 
-  OwnedList(const OwnedList& other) requires(!std::is_abstract_v<T>) : OwnedList() {
+  /// Present and empty.
+  explicit OwnedList(std::in_place_t) { ensure(); }
+
+  OwnedList(const OwnedList& other) requires(!std::is_abstract_v<T>) {
     if (!other.list_) return;
-    list_.emplace();
-    for (const T* entry : *other.list_) add(entry ? std::make_unique<T>(*entry) : nullptr);
+    ensure();
+    for (const T* entry : *other.get()) adopt(entry ? new T(*entry) : nullptr);
   }
 
-  OwnedList(OwnedList&& other) noexcept { list_.swap(other.list_); }
+  OwnedList(OwnedList&&) noexcept = default;
 
   OwnedList& operator=(OwnedList other) noexcept {
     list_.swap(other.list_);
     return *this;
   }
 
-  ~OwnedList() { reset(); }
-
   /// Null while the list is absent.
-  const ValueVectorOf<T*>* get() const { return list_ ? &*list_ : nullptr; }
-  ValueVectorOf<T*>* get() { return list_ ? &*list_ : nullptr; }
+  const ValueVectorOf<T*>* get() const { return list_.get(); }
+  ValueVectorOf<T*>* get() { return list_.get(); }
 
   /// The list, created first when it is absent.
-  ValueVectorOf<T*>& ensure() { return list_ ? *list_ : list_.emplace(); }
-
-  void add(std::unique_ptr<T> entry) {
-    ensure().addElement(entry.get());
-    static_cast<void>(entry.release());
+  ValueVectorOf<T*>& ensure() {
+    if (!list_) list_ = std::make_unique<Entries>();
+    return *list_;
   }
 
-  /// Takes ownership of `entry`, which may be null.
-  void adopt(T* entry) { add(std::unique_ptr<T>(entry)); }
+  /// Appends `entry`, which may be null, and takes ownership of it.
+  void adopt(T* entry) {
+    std::unique_ptr<T> untilListed(entry);
+    ensure().addElement(entry);
+    static_cast<void>(untilListed.release());
+  }
 
   /// Deletes the entries and leaves the list absent.
-  void reset() {
-    if (!list_) return;
-    for (T* entry : *list_) std::default_delete<T>()(entry);
-    list_.reset();
-  }
+  void reset() { list_.reset(); }
 
  private:
-  std::optional<ValueVectorOf<T*>> list_;
+  struct Entries : ValueVectorOf<T*> {
+    // An entry that was added twice is deleted once.
+    ~Entries() {
+      std::sort(this->begin(), this->end(), std::less<>());
+      std::for_each(this->begin(), std::unique(this->begin(), this->end()),
+                    std::default_delete<T>());
+    }
+  };
+
+  std::unique_ptr<Entries> list_;
 };
 
 }  // namespace epp

@@ -198,7 +198,7 @@ template <class Stream>
 Outcome readHeader(Stream&& stream) {
   char header[HEADER_SIZE];
   for (int filled = 0; filled < HEADER_SIZE;) {
-    const Outcome read = stream.read(header + filled, HEADER_SIZE - filled, Step::Header);
+    Outcome read = stream.read(header + filled, HEADER_SIZE - filled, Step::Header);
     if (read.count < 0) return read;
     filled += read.count;
   }

@@ -27,6 +27,7 @@ class ValueVectorOf {
   T& elementAt(std::size_t index) { return elements_[checked(index)]; }
 
   void addElement(T element) { elements_.push_back(std::move(element)); }
+  void ensureExtraCapacity(std::size_t count) { elements_.reserve(size() + count); }
   void removeAllElements() { elements_.clear(); }
 
   auto begin() const { return elements_.begin(); }

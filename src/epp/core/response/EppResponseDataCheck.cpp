@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "epp/core/EppUtil.hpp"
 #include "epp/core/detail/ElementReader.hpp"
@@ -50,7 +51,10 @@ void EppResponseDataCheck::fromXMLCommon(const DOM_Node& chkData, const DOMStrin
                                          const DOMString& prefix) {
   const std::string idName = tag.utf8();
   const std::string ownPrefix = prefix.utf8();
-  for (const DOM_Node& entry : ElementReader(chkData, OBJECT_PREFIXES).named("cd")) {
+  const std::vector<DOM_Node> entries = ElementReader(chkData, OBJECT_PREFIXES).named("cd");
+  results_.ensureExtraCapacity(entries.size());
+  reasons_.ensureExtraCapacity(entries.size());
+  for (const DOM_Node& entry : entries) {
     const ElementReader children(entry, ownPrefix);
     const DOM_Node idElement = children.find(idName, Pick::Last);
     const DOMString id = EppUtil::getText(idElement);

@@ -21,7 +21,9 @@ bool SocketWait::overdue() const {
 }
 
 short eventWantedBy(int sslError) {
-  return sslError == SSL_ERROR_WANT_READ ? POLLIN : sslError == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
+  if (sslError == SSL_ERROR_WANT_READ) return POLLIN;
+  if (sslError == SSL_ERROR_WANT_WRITE) return POLLOUT;
+  return 0;
 }
 
 SigpipeGuard::SigpipeGuard() {

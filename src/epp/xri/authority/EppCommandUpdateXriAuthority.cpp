@@ -22,14 +22,12 @@ DOM_Element keptIfAny(const DOM_Element& block, const Lists*... lists) {
 
 }  // namespace
 
-void EppCommandUpdateXriAuthority::initStuff(DOMString authId, DOMString xid) {
-  fields_ = Fields();
-  setAuthId(authId);
+void EppCommandUpdateXriAuthority::initStuff(const DOMString& authId, const DOMString& xid) {
+  // The old fields go last, since the arguments may refer to them.
+  Fields fresh;
+  fresh.authId = authId;
   setClientTransactionId(xid);
-}
-
-const EppXriSocialData* EppCommandUpdateXriAuthority::socialDataIf(Action action) const {
-  return fields_.socialDataAction == action ? fields_.socialData.get() : nullptr;
+  fields_ = std::move(fresh);
 }
 
 void EppCommandUpdateXriAuthority::setSocialData(Action action, EppXriSocialData* data) {

@@ -28,7 +28,7 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   }
 
   /// Starts afresh with these two values. The statuses and extensions of the base stay.
-  void initStuff(DOMString authId, DOMString xid);
+  void initStuff(const DOMString& authId, const DOMString& xid);
 
   const DOMString& getAuthId() const { return fields_.authId; }
   void setAuthId(const DOMString& authId) { fields_.authId = authId; }
@@ -113,17 +113,27 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void removeServiceEndpoint(const DOMString& id) { fields_.serviceEndpointRemoved.addElement(id); }
 
   /// The social data are added, changed or removed: each of these setters undoes the other two.
-  const EppXriSocialData* getSocialDataAdded() const { return socialDataIf(Action::Add); }
+  const EppXriSocialData* getSocialDataAdded() const {
+    return does(Action::Add) ? fields_.socialData.get() : nullptr;
+  }
+  EppXriSocialData* getSocialDataAdded() {
+    return does(Action::Add) ? fields_.socialData.get() : nullptr;
+  }
   void setSocialDataAdded(const EppXriSocialData& data) {
     setSocialDataAdded(new EppXriSocialData(data));
   }
   void setSocialDataAdded(EppXriSocialData* data) { setSocialData(Action::Add, data); }
-  const EppXriSocialData* getNewSocialData() const { return socialDataIf(Action::Change); }
+  const EppXriSocialData* getNewSocialData() const {
+    return does(Action::Change) ? fields_.socialData.get() : nullptr;
+  }
+  EppXriSocialData* getNewSocialData() {
+    return does(Action::Change) ? fields_.socialData.get() : nullptr;
+  }
   void setNewSocialData(const EppXriSocialData& data) {
     setNewSocialData(new EppXriSocialData(data));
   }
   void setNewSocialData(EppXriSocialData* data) { setSocialData(Action::Change, data); }
-  bool getSocialDataRemoved() const { return fields_.socialDataAction == Action::Remove; }
+  bool getSocialDataRemoved() const { return does(Action::Remove); }
   /// False only takes a removal back.
   void setSocialDataRemoved(bool removed = true);
 
@@ -235,7 +245,7 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
     return !value ? nullptr : *value ? &TRUEV : &FALSEV;
   }
 
-  const EppXriSocialData* socialDataIf(Action action) const;
+  bool does(Action action) const { return fields_.socialDataAction == action; }
   void setSocialData(Action action, EppXriSocialData* data);
 
   DOM_Element addToXML(DOM_Document& doc) const;
