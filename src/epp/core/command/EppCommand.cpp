@@ -10,7 +10,7 @@
 #include "epp/core/detail/Dispatch.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/Extensions.hpp"
+#include "epp/core/extension/detail/Extensions.hpp"
 #include "epp/core/object/EppObject.hpp"
 #include "epp/core/session/EppCommandLogin.hpp"
 #include "epp/core/session/EppCommandLogout.hpp"

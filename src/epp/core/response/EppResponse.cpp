@@ -6,7 +6,7 @@
 #include "epp/core/EppUtil.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/Extensions.hpp"
+#include "epp/core/extension/detail/Extensions.hpp"
 #include "epp/core/response/EppError.hpp"
 
 namespace epp {

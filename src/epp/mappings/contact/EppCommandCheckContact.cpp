@@ -1,6 +1,6 @@
 #include "epp/mappings/contact/EppCommandCheckContact.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

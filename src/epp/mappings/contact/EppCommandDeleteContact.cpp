@@ -1,7 +1,7 @@
 #include "epp/mappings/contact/EppCommandDeleteContact.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

@@ -1,8 +1,8 @@
 #include "epp/mappings/contact/EppCommandTransferContact.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
 #include "epp/core/object/EppAuthInfo.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

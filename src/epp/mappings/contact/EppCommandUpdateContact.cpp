@@ -1,9 +1,9 @@
 #include "epp/mappings/contact/EppCommandUpdateContact.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

@@ -1,6 +1,6 @@
 #include "epp/mappings/contact/EppResponseDataPendingContact.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

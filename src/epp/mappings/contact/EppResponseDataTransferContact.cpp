@@ -1,8 +1,8 @@
 #include "epp/mappings/contact/EppResponseDataTransferContact.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/contact/EppContact.hpp"
 
 namespace epp {

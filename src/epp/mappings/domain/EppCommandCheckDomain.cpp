@@ -1,6 +1,6 @@
 #include "epp/mappings/domain/EppCommandCheckDomain.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/mappings/domain/EppDomain.hpp"
 
 namespace epp {

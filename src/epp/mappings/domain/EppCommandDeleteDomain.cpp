@@ -1,7 +1,7 @@
 #include "epp/mappings/domain/EppCommandDeleteDomain.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/domain/EppDomain.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/mappings/domain/EppCommandRenewDomain.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/domain/EppDomain.hpp"
 
 namespace epp {

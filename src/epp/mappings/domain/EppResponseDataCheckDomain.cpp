@@ -1,6 +1,6 @@
 #include "epp/mappings/domain/EppResponseDataCheckDomain.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/domain/EppDomain.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/mappings/domain/EppResponseDataRenewDomain.hpp"
 
-#include "epp/core/detail/ObjectForms.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/domain/EppDomain.hpp"
 
 namespace epp {

@@ -1,6 +1,6 @@
 #include "epp/mappings/host/EppCommandCheckHost.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/mappings/host/EppHost.hpp"
 
 namespace epp {

@@ -1,6 +1,6 @@
 #include "epp/mappings/host/EppResponseDataCheckHost.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/host/EppHost.hpp"
 
 namespace epp {

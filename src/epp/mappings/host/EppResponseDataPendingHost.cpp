@@ -1,6 +1,6 @@
 #include "epp/mappings/host/EppResponseDataPendingHost.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/host/EppHost.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/mappings/svcsub/EppCommandInfoSvcsub.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
 #include "epp/mappings/svcsub/detail/SvcsubForms.hpp"
 

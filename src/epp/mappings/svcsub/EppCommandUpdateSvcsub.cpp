@@ -1,6 +1,6 @@
 #include "epp/mappings/svcsub/EppCommandUpdateSvcsub.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"

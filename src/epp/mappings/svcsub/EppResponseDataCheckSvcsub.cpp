@@ -2,7 +2,7 @@
 
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
 
 namespace epp {

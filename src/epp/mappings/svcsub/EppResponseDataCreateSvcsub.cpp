@@ -2,8 +2,8 @@
 
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
 
 namespace epp {

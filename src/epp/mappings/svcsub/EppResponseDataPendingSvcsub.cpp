@@ -1,6 +1,6 @@
 #include "epp/mappings/svcsub/EppResponseDataPendingSvcsub.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
 
 namespace epp {

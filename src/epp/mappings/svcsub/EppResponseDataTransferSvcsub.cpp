@@ -1,7 +1,7 @@
 #include "epp/mappings/svcsub/EppResponseDataTransferSvcsub.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/mappings/svcsub/EppSvcsub.hpp"
 #include "epp/mappings/svcsub/detail/SvcsubForms.hpp"
 

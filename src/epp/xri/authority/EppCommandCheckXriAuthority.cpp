@@ -1,6 +1,6 @@
 #include "epp/xri/authority/EppCommandCheckXriAuthority.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/xri/authority/EppXriAuthority.hpp"
 
 namespace epp {

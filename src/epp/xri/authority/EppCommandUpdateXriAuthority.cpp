@@ -1,10 +1,10 @@
 #include "epp/xri/authority/EppCommandUpdateXriAuthority.hpp"
 
 #include "epp/core/EppUtil.hpp"
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/xri/authority/EppXriAuthority.hpp"
 
 namespace epp {

@@ -1,6 +1,6 @@
 #include "epp/xri/authority/EppResponseDataCheckXriAuthority.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/xri/authority/EppXriAuthority.hpp"
 
 namespace epp {

@@ -1,6 +1,6 @@
 #include "epp/xri/name/EppCommandCheckXriName.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/xri/name/EppXriName.hpp"
 
 namespace epp {

@@ -1,8 +1,8 @@
 #include "epp/xri/name/EppCommandUpdateXriName.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/xri/name/EppXriName.hpp"
 
 namespace epp {

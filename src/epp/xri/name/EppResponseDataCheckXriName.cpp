@@ -1,6 +1,6 @@
 #include "epp/xri/name/EppResponseDataCheckXriName.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/xri/name/EppXriName.hpp"
 
 namespace epp {

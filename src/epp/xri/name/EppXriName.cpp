@@ -4,7 +4,7 @@
 
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 
 namespace epp {
 

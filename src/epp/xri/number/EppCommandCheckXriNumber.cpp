@@ -1,6 +1,6 @@
 #include "epp/xri/number/EppCommandCheckXriNumber.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/xri/number/EppXriNumber.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/xri/number/EppCommandDeleteXriNumber.hpp"
 
 #include "epp/core/detail/ElementReader.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/xri/number/EppXriNumber.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/xri/number/EppCommandRenewXriNumber.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/xri/number/EppXriNumber.hpp"
 
 namespace epp {

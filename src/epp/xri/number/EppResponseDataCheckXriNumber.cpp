@@ -1,6 +1,6 @@
 #include "epp/xri/number/EppResponseDataCheckXriNumber.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/xri/number/EppXriNumber.hpp"
 
 namespace epp {

@@ -1,7 +1,7 @@
 #include "epp/xri/number/EppResponseDataRenewXriNumber.hpp"
 
-#include "epp/core/detail/ObjectForms.hpp"
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/xri/number/EppXriNumber.hpp"
 
 namespace epp {

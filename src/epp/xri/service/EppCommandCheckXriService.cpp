@@ -1,6 +1,6 @@
 #include "epp/xri/service/EppCommandCheckXriService.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 #include "epp/xri/service/EppXriService.hpp"
 
 namespace epp {

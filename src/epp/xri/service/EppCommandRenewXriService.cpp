@@ -1,7 +1,7 @@
 #include "epp/xri/service/EppCommandRenewXriService.hpp"
 
-#include "epp/core/detail/CommandForms.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/xri/service/EppXriService.hpp"
 
 namespace epp {

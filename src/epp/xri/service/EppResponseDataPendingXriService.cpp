@@ -1,6 +1,6 @@
 #include "epp/xri/service/EppResponseDataPendingXriService.hpp"
 
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 #include "epp/xri/service/EppXriService.hpp"
 
 namespace epp {

@@ -1,4 +1,4 @@
-#include "epp/core/detail/CommandForms.hpp"
+#include "epp/core/command/detail/CommandForms.hpp"
 
 #include "epp/core/EppUtil.hpp"
 

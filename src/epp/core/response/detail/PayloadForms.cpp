@@ -1,4 +1,4 @@
-#include "epp/core/detail/PayloadForms.hpp"
+#include "epp/core/response/detail/PayloadForms.hpp"
 
 #include "epp/xml/DOM.hpp"
 #include "epp/xml/DOMString.hpp"

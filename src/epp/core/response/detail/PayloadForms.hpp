@@ -4,8 +4,8 @@
 
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
 #include "epp/core/object/ObjectNames.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 #include "epp/core/response/EppResponseDataCheck.hpp"
 #include "epp/core/response/EppResponseDataPending.hpp"
 #include "epp/core/response/EppResponseDataRenew.hpp"

@@ -1,4 +1,4 @@
-#include "epp/core/detail/Extensions.hpp"
+#include "epp/core/extension/detail/Extensions.hpp"
 
 #include "epp/core/detail/ElementWriter.hpp"
 #include "epp/core/extension/EppExtension.hpp"

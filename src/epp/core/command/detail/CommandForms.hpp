@@ -7,9 +7,9 @@
 #include "epp/core/command/EppCommandUpdate.hpp"
 #include "epp/core/detail/ElementReader.hpp"
 #include "epp/core/detail/ElementWriter.hpp"
-#include "epp/core/detail/ObjectForms.hpp"
 #include "epp/core/object/EppPeriod.hpp"
 #include "epp/core/object/ObjectNames.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 
 namespace epp {
 

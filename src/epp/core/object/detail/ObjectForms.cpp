@@ -1,4 +1,4 @@
-#include "epp/core/detail/ObjectForms.hpp"
+#include "epp/core/object/detail/ObjectForms.hpp"
 
 #include "epp/core/object/EppAuthInfo.hpp"
 
