@@ -87,6 +87,28 @@ TEST(Login, IsBuiltFromAMenuAndCredentials) {
   expectCommandsKept({{202, xml}});
 }
 
+TEST(Login, TakesOnlyTheServicesOfAGreetingsMenu) {
+  const auto offer = read<EppGreeting>(
+      greeting("<svcMenu><version>1.0</version><lang>en</lang><objURI>o</objURI></svcMenu>"));
+  EppCommandLogin login{EppServiceMenu()};
+  login.setOptions(nullptr);
+  login.setSvcs(offer->getSvcMenu());
+  expectXml(login, command("<login><svcs><objURI>o</objURI></svcs></login>"));
+  login.setSvcs(nullptr);
+  expectXml(login, command("<login/>"));
+}
+
+TEST(Login, TakesItsOptionsFromCredentials) {
+  const std::string fields =
+      "<clID>id</clID><pw>old</pw><newPW>new</newPW>"
+      "<options><version>2.0</version><lang>fr</lang></options>";
+  const auto creds = read<EppCreds>("<creds>" + fields + "</creds>");
+  ASSERT_TRUE(creds);
+  EppCommandLogin login{EppServiceMenu()};
+  login.setCreds(*creds);
+  expectXml(login, command("<login>" + fields + "<svcs/></login>"));
+}
+
 TEST(Command, KeepsCredentialsWithoutSendingThem) {
   EppCommandPoll poll;
   EXPECT_EQ(poll.getCreds(), nullptr);

@@ -20,6 +20,10 @@ TEST(Contact, Documents) {
        element("contact:update", "<id>c</id><add><status s='a'/></add><rem><status s='b'/></rem>" +
                                      element("chg", DETAILS + auth("p") + DISCLOSE))},
       {251, "<contact:update><id>c</id><chg><voice/></chg></contact:update>"},
+      {251, R"(<contact:update><id>c</id><chg>
+         <postalInfo type="loc"><addr><city>c</city></addr></postalInfo>
+         <disclose flag="1"><name type="loc"/><addr type="int"/><fax/></disclose>
+       </chg></contact:update>)"},
       {271, element("contact:transfer", "<id>c</id>" + auth("p"))},
   });
   expectPayloadsKept({
@@ -45,12 +49,31 @@ TEST(Contact, IsBuiltThroughItsAccessors) {
   contact.setPostalInfoInt(EppContactData("n", "o", address));
   contact.setPostalInfoLoc(local);
   contact.setVoice(EppE164("+1.1", "9"));
-  contact.setFax(new EppE164("+1.2", ""));
+  contact.setFax(EppE164("+1.2", ""));
   contact.setEmail("e");
   contact.setDisclose(disclose);
   contact.setAuthInfo(EppAuthInfo("pw", "p"));
   expectXml(EppCommandCreate(&contact),
             command(element("contact:create", "<id>c</id>" + DETAILS + auth("p") + DISCLOSE)));
+}
+
+TEST(Contact, AnUpdateReadsChangesIntoThePartsThatItHolds) {
+  EppCommandUpdateContact update("c");
+  update.setPostalInfoInt(EppContactData("old", "old", {}));
+  update.setPostalInfoLoc(update.getPostalInfoInt());
+  update.setVoice(EppE164("old", "old"));
+  update.setFax(update.getVoice());
+  update.setDisclose(EppContactDisclose());
+  const auto parts = [&] {
+    return std::vector<const EppEntity*>{update.getPostalInfoInt(), update.getPostalInfoLoc(),
+                                         update.getVoice(), update.getFax(), update.getDisclose()};
+  };
+  const auto held = parts();
+
+  const std::string chg = element("chg", DETAILS + DISCLOSE);
+  update.addNewStuff(EppParser(chg).getDocument()->getDocumentElement());
+  EXPECT_EQ(parts(), held);
+  expectXml(update, command(element("contact:update", "<id>c</id>" + chg)));
 }
 
 TEST(Contact, ReaderRules) {

@@ -24,6 +24,14 @@ TEST(SecDns, RidesOnCommandsAndResponses) {
   }
 }
 
+TEST(SecDns, SharesAMessageWithAnotherExtension) {
+  const std::string both =
+      element("extension", element("secDNS:create", RECORD) +
+                               "<ombrelin:extension><unspec>u</unspec></ombrelin:extension>");
+  expectCommandsKept({{203, "<logout/>" + both}});
+  expectRewritten<EppResponse>({{response(both), response(both)}});
+}
+
 TEST(SecDns, IsBuiltThroughItsAccessorsAndWritesOneBlock) {
   EppSecDnsDsData record;
   record.setKeyTag(65536 + 12345);
@@ -35,6 +43,10 @@ TEST(SecDns, IsBuiltThroughItsAccessorsAndWritesOneBlock) {
   EXPECT_TRUE(record.setDigestString("0aF9"));
   for (const char* bad : {"abc", "0g", "0\xC4\xB0"})
     EXPECT_FALSE(record.setDigestString(bad)) << bad;
+
+  EppCommandCreateSecDns create;
+  create.addDsData(record);
+  expectXml(create, element("secDNS:create", RECORD));
 
   EppCommandUpdateSecDns update;
   update.removeKeyTag(-1);

@@ -34,6 +34,21 @@ TEST(Svcsub, Documents) {
   });
 }
 
+TEST(Svcsub, IsBuiltThroughItsAccessors) {
+  EppSvcsub subscription;
+  subscription.setId("i");
+  subscription.setService("s");
+  subscription.addParam({"lockType", "hard"});
+  subscription.setPeriod(EppPeriod(6, 'm'));
+  subscription.setRegistrant("r");
+  subscription.addContact({"c", "vyrlock"});
+  subscription.setAuthInfo(EppAuthInfo("pw", "p"));
+  expectXml(
+      EppCommandCreate(&subscription),
+      command(element("svcsub:create", SUBJECT + PARAM + PERIOD + "<registrant>r</registrant>" +
+                                           CONTACT + auth("p"))));
+}
+
 TEST(Svcsub, UpdateIsBuiltThroughItsAccessors) {
   EppCommandUpdateSvcsub update("i");
   update.setService("s");

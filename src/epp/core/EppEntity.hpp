@@ -10,15 +10,18 @@ namespace epp {
 /// - A text is unset when it is the null string, a time when it is 0, a part when its pointer is
 ///   null. What is unset is not written; an empty text is written as an empty element.
 /// - Times are seconds since 1970, UTC.
-/// - A setter or adder that takes `const T&` copies, and one that takes `T*` takes ownership (null
-///   clears the field). Handing a setter the value that it already holds is harmless.
-/// - A getter's pointer or reference stays the entity's, and is valid until that field is changed
-///   or the entity is deleted. To copy a part to another entity, pass `*a.getPart()`, not the
-///   pointer.
+/// - A setter or constructor copies, from `const T&` or from `const T*`, where null clears. So
+///   `b.setX(a.getX())` is safe, also when `b` is `a`, and `setX(new T)` leaks.
+/// - The few operations that keep a `T*` say in their own comment whether they take it over (the
+///   lists of pointers, four setters of the XRI authority's update) or borrow it (the create
+///   command, the response, the info and poll payloads).
+/// - A getter's pointer or reference stays the entity's, as do the entries of a list of pointers.
+///   It is valid until that field is changed or the entity is deleted.
 /// - An entity copies deeply or cannot be copied; commands and responses can only be moved.
 /// - `fromXML` takes a child's name bare or with the object's usual prefix, ignores children that
-/// it
-///   doesn't know and validates nothing.
+///   it doesn't know and validates nothing.
+/// - An entity that cannot be printed, such as a bare DS record added as an extension, makes
+///   `toXML` and `toString` throw DOM_DOMException.
 /// - The few exceptions are noted where they apply.
 ///
 /// Any number of threads may use the const operations of one entity at once.

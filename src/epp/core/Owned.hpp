@@ -30,7 +30,12 @@ class Owned {
   }
 
   /// Stores a copy, in the value already held if there is one.
-  void assign(const T& value) { ensure() = value; }
+  void assign(const T& value) {
+    if (&value != get()) ensure() = value;
+  }
+
+  /// The same; null clears.
+  void assign(const T* value) { value ? assign(*value) : reset(); }
 
   /// Takes ownership of `value`, which may be null or the value already held.
   void adopt(T* value) {

@@ -34,13 +34,13 @@ class OwnedList {
   }
 
   /// Null while the list is absent.
-  const ValueVectorOf<T*>* get() const { return list_.get(); }
-  ValueVectorOf<T*>* get() { return list_.get(); }
+  const ValueVectorOf<T*>* get() const { return list_ ? &list_->pointers : nullptr; }
+  ValueVectorOf<T*>* get() { return list_ ? &list_->pointers : nullptr; }
 
   /// The list, created first when it is absent.
   ValueVectorOf<T*>& ensure() {
     if (!list_) list_ = std::make_unique<Entries>();
-    return *list_;
+    return list_->pointers;
   }
 
   /// Appends `entry`, which may be null, and takes ownership of it.
@@ -54,13 +54,15 @@ class OwnedList {
   void reset() { list_.reset(); }
 
  private:
-  struct Entries : ValueVectorOf<T*> {
+  struct Entries {
     // An entry that was added twice is deleted once.
     ~Entries() {
-      std::sort(this->begin(), this->end(), std::less<>());
-      std::for_each(this->begin(), std::unique(this->begin(), this->end()),
+      std::sort(pointers.begin(), pointers.end(), std::less<>());
+      std::for_each(pointers.begin(), std::unique(pointers.begin(), pointers.end()),
                     std::default_delete<T>());
     }
+
+    ValueVectorOf<T*> pointers;
   };
 
   std::unique_ptr<Entries> list_;

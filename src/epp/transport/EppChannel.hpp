@@ -35,10 +35,12 @@ class EppChannel : public EppLastExchange {
   /// - Null with a text in getException: the exchange broke off and the connection was dropped. The
   ///   server may or may not have carried the command out.
   /// - Null with the reply in getMessage: the reply holds no response.
-  /// - Null with both texts as they were: there is no connection.
-  /// - A response of code 2001 made by the library, with the parser's messages as its values:
-  /// either
-  ///   the command doesn't parse and was not sent (getMessage is empty), or the reply doesn't.
+  /// - Null with both texts as they were: there is no connection. getMessage may still hold the
+  ///   previous reply, so call clearTexts first to tell this case from the one above.
+  /// - A response of code 2001 made by the library, with the parser's messages as its values: the
+  ///   command doesn't parse and was not sent (getMessage is empty), or the reply doesn't parse.
+  ///
+  /// A command that cannot be printed throws DOM_DOMException, and nothing is sent.
   [[nodiscard]] virtual EppResponse* send(const EppCommand& command) = 0;
 
   /// Records login and logout only. Losing the connection or connecting again doesn't change it.

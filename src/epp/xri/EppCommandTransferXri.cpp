@@ -17,7 +17,7 @@ void EppCommandTransferXri::readFields(const ElementReader& all, const ElementRe
   targetAuthId_ = target.text("authId");
   targetAuthInfo_ = target.entity<EppAuthInfo>("authInfo", Pick::LastUsable);
   trToken_ = rest.text("trToken", Pick::LastUsable);
-  setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).release());
+  setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).get());
 }
 
 }  // namespace epp

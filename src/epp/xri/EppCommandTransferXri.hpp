@@ -27,6 +27,9 @@ class EppCommandTransferXri : public EppCommandTransfer {
   void setTargetAuthInfo(const EppAuthInfo& targetAuthInfo) {
     targetAuthInfo_.assign(targetAuthInfo);
   }
+  void setTargetAuthInfo(const EppAuthInfo* targetAuthInfo) {
+    targetAuthInfo_.assign(targetAuthInfo);
+  }
 
  protected:
   using EppCommandTransfer::EppCommandTransfer;

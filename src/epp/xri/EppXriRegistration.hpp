@@ -37,7 +37,7 @@ class EppXriRegistration : public EppObject {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
  protected:
   /// These end an element, begun with the class's own fields, in one form or the other.

@@ -45,10 +45,10 @@ class EppCommand : public EppEntity {
   const DOMString& getClientTransactionId() const { return clTRID_; }
   void setClientTransactionId(const DOMString& clTRID) { clTRID_ = clTRID; }
 
-  /// Null until an extension is added.
+  /// Null until an extension is added. The entries stay the list's.
   const ValueVectorOf<EppEntity*>* getExtensions() const { return extensions_.get(); }
   ValueVectorOf<EppEntity*>* getExtensions() { return extensions_.get(); }
-  /// Takes ownership.
+  /// Takes ownership of `extension`, so never pass an entry of another message's list.
   void addExtension(EppEntity* extension) { extensions_.adopt(extension); }
 
   /// Credentials kept with the command and never sent; null when there are none. They stay the

@@ -20,7 +20,7 @@ class EppCommandRenew : public EppCommand {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   int getEntityType() const override { return TYPE_EppCommandRenew; }
   DOMString toString() const override { return toString("renew"); }

@@ -24,7 +24,7 @@ class EppCommandTransfer : public EppCommand, public EppPollable {
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandTransfer; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

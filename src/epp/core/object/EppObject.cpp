@@ -43,7 +43,8 @@ void EppObject::fromXMLCommon(const DOM_Node& child, const DOMString& name) {
   if (field == "upDate") upDate_ = EppUtil::getDate(child);
   if (field == "exDate") exDate_ = EppUtil::getDate(child);
   if (field == "trDate") trDate_ = EppUtil::getDate(child);
-  if (field == "authInfo") setAuthInfo(EppAuthInfo::fromXML(child));
+  if (field == "authInfo")
+    setAuthInfo(std::unique_ptr<EppAuthInfo>(EppAuthInfo::fromXML(child)).get());
 }
 
 EppObject* EppObject::fromXML(const DOM_Node& node) {

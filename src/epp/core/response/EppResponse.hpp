@@ -21,10 +21,12 @@ class EppResponse : public EppEntity {
   /// server has accepted the command but not yet carried it out.
   bool success() const;
 
-  /// Never null, but a broken reply can leave it empty.
+  /// Never null, but a broken reply can leave it empty. The entries stay the list's.
   const ValueVectorOf<EppResult*>* getResults() const { return results_.get(); }
   ValueVectorOf<EppResult*>* getResults() { return results_.get(); }
   void addResult(const EppResult& result) { results_.adopt(result.clone()); }
+  /// Takes ownership of `result`, so never pass an entry of another list: to copy one, pass
+  /// `*entry`.
   void addResult(EppResult* result) { results_.adopt(result); }
 
   /// The number of messages in the client's queue.
@@ -47,16 +49,16 @@ class EppResponse : public EppEntity {
   /// `data` stays the caller's and must outlive the response.
   void setResponseData(EppResponseData* data) { responseData_.borrow(data); }
 
-  /// Null until an extension is added.
+  /// Null until an extension is added. The entries stay the list's.
   const ValueVectorOf<EppEntity*>* getExtensions() const { return extensions_.get(); }
   ValueVectorOf<EppEntity*>* getExtensions() { return extensions_.get(); }
-  /// Takes ownership.
+  /// Takes ownership of `extension`, so never pass an entry of another message's list.
   void addExtension(EppEntity* extension) { extensions_.adopt(extension); }
 
   const EppTransactionId* getTrID() const { return trID_.get(); }
   EppTransactionId* getTrID() { return trID_.get(); }
   void setTrID(const EppTransactionId& trID) { trID_.assign(trID); }
-  void setTrID(EppTransactionId* trID) { trID_.adopt(trID); }
+  void setTrID(const EppTransactionId* trID) { trID_.assign(trID); }
 
   int getEntityType() const override { return TYPE_EppResponse; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

@@ -24,7 +24,7 @@ class EppResult : public EppEntity {
   const EppResultMessage* getMessage() const { return message_.get(); }
   EppResultMessage* getMessage() { return message_.get(); }
   void setMessage(const EppResultMessage& message) { message_.assign(message); }
-  /// Copies too: `message` stays the caller's, and null is ignored.
+  /// Unlike with other setters, null is ignored and doesn't clear.
   void setMessage(const EppResultMessage* message);
 
   const ValueVectorOf<EppValueReason>* getValues() const { return &values_; }

@@ -21,10 +21,11 @@ class EppCommandLogin : public EppCommand {
   /// Copies the object and extension URIs of `menu`, but not its versions and languages.
   void setServiceMenu(const EppServiceMenu& menu);
 
+  /// Both setters copy as setServiceMenu does.
   const EppServiceMenu* getSvcs() const { return svcs_.get(); }
   EppServiceMenu* getSvcs() { return svcs_.get(); }
   void setSvcs(const EppServiceMenu& svcs) { setServiceMenu(svcs); }
-  void setSvcs(EppServiceMenu* svcs) { svcs_.adopt(svcs); }
+  void setSvcs(const EppServiceMenu* svcs) { svcs ? setServiceMenu(*svcs) : svcs_.reset(); }
 
   const DOMString& getClID() const { return login_.getClID(); }
   void setClID(const DOMString& clID) { login_.setClID(clID); }
@@ -40,7 +41,7 @@ class EppCommandLogin : public EppCommand {
   const EppCredsOptions* getOptions() const { return login_.getOptions(); }
   EppCredsOptions* getOptions() { return login_.getOptions(); }
   void setOptions(const EppCredsOptions& options) { login_.setOptions(options); }
-  void setOptions(EppCredsOptions* options) { login_.setOptions(options); }
+  void setOptions(const EppCredsOptions* options) { login_.setOptions(options); }
 
   /// Unlike every other command, the login returns new credentials, which the caller deletes.
   [[nodiscard]] EppCreds* getCreds() const override;

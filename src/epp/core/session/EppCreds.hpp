@@ -27,7 +27,7 @@ class EppCreds : public EppEntity {
   const EppCredsOptions* getOptions() const { return options_.get(); }
   EppCredsOptions* getOptions() { return options_.get(); }
   void setOptions(const EppCredsOptions& options) { options_.assign(options); }
-  void setOptions(EppCredsOptions* options) { options_.adopt(options); }
+  void setOptions(const EppCredsOptions* options) { options_.assign(options); }
 
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;
   DOMString toString() const override { return toString("creds"); }

@@ -23,7 +23,7 @@ class EppGreeting : public EppEntity {
   const EppServiceMenu* getSvcMenu() const { return svcMenu_.get(); }
   EppServiceMenu* getSvcMenu() { return svcMenu_.get(); }
   void setSvcMenu(const EppServiceMenu& svcMenu) { svcMenu_.assign(svcMenu); }
-  void setSvcMenu(EppServiceMenu* svcMenu) { svcMenu_.adopt(svcMenu); }
+  void setSvcMenu(const EppServiceMenu* svcMenu) { svcMenu_.assign(svcMenu); }
 
   /// Copies the versions, languages and object URIs of `menu` into the greeting's own menu, whose
   /// extension URIs stay as they are.
@@ -32,7 +32,7 @@ class EppGreeting : public EppEntity {
   const EppDataCollectionPolicy* getDcp() const { return dcp_.get(); }
   EppDataCollectionPolicy* getDcp() { return dcp_.get(); }
   void setDcp(const EppDataCollectionPolicy& dcp) { dcp_.assign(dcp); }
-  void setDcp(EppDataCollectionPolicy* dcp) { dcp_.adopt(dcp); }
+  void setDcp(const EppDataCollectionPolicy* dcp) { dcp_.assign(dcp); }
 
   /// Access to all; kept as stated, for administration and provisioning, by us and the public.
   void setDefaultDataCollectionPolicy();

@@ -26,6 +26,7 @@ class EppAddress : public EppEntity {
 
   /// Unset lines are not written, so the others close up.
   const std::array<DOMString, 3>& getStreet() const { return street_; }
+  void setStreet(const std::array<DOMString, 3>& street) { street_ = street; }
   /// Copies three lines from an array that stays the caller's; null unsets them.
   void setStreet(const DOMString* street);
   /// An index other than 0, 1 or 2 changes nothing.

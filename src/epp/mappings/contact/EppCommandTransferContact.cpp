@@ -15,7 +15,7 @@ EppCommandTransferContact* EppCommandTransferContact::fromXML(const DOM_Node& no
   auto [command, all, rest] =
       readIdentified<EppCommandTransferContact>(node, EppContact::NAMES, Pick::First);
   if (!command) return nullptr;
-  command->setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).release());
+  command->setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).get());
   return command.release();
 }
 

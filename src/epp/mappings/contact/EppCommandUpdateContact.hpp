@@ -20,7 +20,7 @@ class EppCommandUpdateContact : public EppCommandUpdate, public EppContactDetail
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandUpdateContact; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;
@@ -28,7 +28,8 @@ class EppCommandUpdateContact : public EppCommandUpdate, public EppContactDetail
   /// Reads <contact:update>; null without <id>. The caller deletes the result.
   [[nodiscard]] static EppCommandUpdateContact* fromXML(const DOM_Node& node);
 
-  /// Reads a <chg> block into the command.
+  /// Reads a <chg> block into the command. The parts that it already holds are overwritten in
+  /// place, so pointers to them stay valid.
   void addNewStuff(const DOM_Node& chg);
 
  private:

@@ -25,14 +25,15 @@ void EppContactDetails::detailsFromXML(const DOM_Node& parent, EmptyPostalInfo e
     if (name == "postalInfo") {
       const DOMString type = attributeOf(child, "type");
       if (type != "int" && type != "loc") continue;
-      std::unique_ptr<EppContactData> info(EppContactData::fromXML(child));
+      const std::unique_ptr<EppContactData> info(EppContactData::fromXML(child));
       if (info || empty == EmptyPostalInfo::Clears)
-        (type == "int" ? postalInfoInt_ : postalInfoLoc_) = std::move(info);
+        (type == "int" ? postalInfoInt_ : postalInfoLoc_).assign(info.get());
     }
-    if (name == "voice") setVoice(EppE164::fromXML(child));
-    if (name == "fax") setFax(EppE164::fromXML(child));
+    if (name == "voice") setVoice(*std::unique_ptr<EppE164>(EppE164::fromXML(child)));
+    if (name == "fax") setFax(*std::unique_ptr<EppE164>(EppE164::fromXML(child)));
     if (name == "email") email_ = EppUtil::getText(child);
-    if (name == "disclose") setDisclose(EppContactDisclose::fromXML(child));
+    if (name == "disclose")
+      setDisclose(*std::unique_ptr<EppContactDisclose>(EppContactDisclose::fromXML(child)));
   }
 }
 

@@ -16,7 +16,9 @@ class EppContactDetails {
   void setPostalInfoInt(const EppContactData& postalInfoInt) {
     postalInfoInt_.assign(postalInfoInt);
   }
-  void setPostalInfoInt(EppContactData* postalInfoInt) { postalInfoInt_.adopt(postalInfoInt); }
+  void setPostalInfoInt(const EppContactData* postalInfoInt) {
+    postalInfoInt_.assign(postalInfoInt);
+  }
 
   /// The postal information in its localised form.
   const EppContactData* getPostalInfoLoc() const { return postalInfoLoc_.get(); }
@@ -24,17 +26,19 @@ class EppContactDetails {
   void setPostalInfoLoc(const EppContactData& postalInfoLoc) {
     postalInfoLoc_.assign(postalInfoLoc);
   }
-  void setPostalInfoLoc(EppContactData* postalInfoLoc) { postalInfoLoc_.adopt(postalInfoLoc); }
+  void setPostalInfoLoc(const EppContactData* postalInfoLoc) {
+    postalInfoLoc_.assign(postalInfoLoc);
+  }
 
   const EppE164* getVoice() const { return voice_.get(); }
   EppE164* getVoice() { return voice_.get(); }
   void setVoice(const EppE164& voice) { voice_.assign(voice); }
-  void setVoice(EppE164* voice) { voice_.adopt(voice); }
+  void setVoice(const EppE164* voice) { voice_.assign(voice); }
 
   const EppE164* getFax() const { return fax_.get(); }
   EppE164* getFax() { return fax_.get(); }
   void setFax(const EppE164& fax) { fax_.assign(fax); }
-  void setFax(EppE164* fax) { fax_.adopt(fax); }
+  void setFax(const EppE164* fax) { fax_.assign(fax); }
 
   const DOMString& getEmail() const { return email_; }
   void setEmail(const DOMString& email) { email_ = email; }
@@ -42,11 +46,18 @@ class EppContactDetails {
   const EppContactDisclose* getDisclose() const { return disclose_.get(); }
   EppContactDisclose* getDisclose() { return disclose_.get(); }
   void setDisclose(const EppContactDisclose& disclose) { disclose_.assign(disclose); }
-  void setDisclose(EppContactDisclose* disclose) { disclose_.adopt(disclose); }
+  void setDisclose(const EppContactDisclose* disclose) { disclose_.assign(disclose); }
 
  protected:
   /// What a <postalInfo> without content does to an earlier one of its type.
   enum class EmptyPostalInfo { Clears, IsIgnored };
+
+  EppContactDetails() = default;
+  EppContactDetails(const EppContactDetails&) = default;
+  EppContactDetails(EppContactDetails&&) = default;
+  EppContactDetails& operator=(const EppContactDetails&) = default;
+  EppContactDetails& operator=(EppContactDetails&&) = default;
+  ~EppContactDetails() = default;
 
   /// Appends all but the disclosure, which stands after the authorisation information.
   void detailsToXML(DOM_Document& doc, DOM_Element parent) const;

@@ -24,7 +24,7 @@ class EppCommandInfoDomain : public EppCommandInfo {
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   /// Which hosts to list: all (the default), the delegated or the subordinate ones, or none.
   const DOMString& getHosts() const { return hosts_; }

@@ -18,7 +18,7 @@ EppCommandTransferDomain* EppCommandTransferDomain::fromXML(const DOM_Node& node
       readIdentified<EppCommandTransferDomain>(node, EppDomain::NAMES, Pick::First);
   if (!command) return nullptr;
   command->period_ = all.entity<EppPeriod>("period", Pick::FirstUsable);
-  command->setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).release());
+  command->setAuthInfo(all.entity<EppAuthInfo>("authInfo", Pick::FirstUsable).get());
   return command.release();
 }
 

@@ -19,7 +19,7 @@ class EppCommandTransferDomain : public EppCommandTransfer {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   int getEntityType() const override { return TYPE_EppCommandTransferDomain; }
   DOM_Element toXMLPoll(DOM_Document& doc, const DOMString& tag) const override;

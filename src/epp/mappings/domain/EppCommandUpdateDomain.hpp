@@ -21,15 +21,20 @@ class EppCommandUpdateDomain : public EppCommandUpdate {
   void setName(const DOMString& name) { name_ = name; }
 
   /// Each side holds host names or host attributes, never both: adding one form discards that
-  /// side's list of the other. A null attribute is ignored.
+  /// side's list of the other.
   void addNameServer(const DOMString& host) { added_.put(host); }
   void addNameServer(const EppHostAttribute& host) { added_.put(new EppHostAttribute(host)); }
+  /// Takes ownership of `host`; null is ignored. Beware: an entry of EppDomain::getHostAttr fits
+  /// here and would be deleted twice. To copy one, pass `*entry`.
   void addNameServer(EppHostAttribute* host) { added_.put(host); }
+
   void removeNameServer(const DOMString& host) { removed_.put(host); }
   void removeNameServer(const EppHostAttribute& host) { removed_.put(new EppHostAttribute(host)); }
+  /// Takes ownership of `host`; null is ignored. Beware: an entry of EppDomain::getHostAttr fits
+  /// here and would be deleted twice. To copy one, pass `*entry`.
   void removeNameServer(EppHostAttribute* host) { removed_.put(host); }
 
-  /// Each is null unless its side holds that form.
+  /// Each is null unless its side holds that form. The host attributes stay their list's.
   const ValueVectorOf<DOMString>* getAddNameServers() const { return added_.names.get(); }
   const ValueVectorOf<DOMString>* getRemNameServers() const { return removed_.names.get(); }
   const ValueVectorOf<EppHostAttribute*>* getAddHostAttributes() const {
@@ -55,7 +60,7 @@ class EppCommandUpdateDomain : public EppCommandUpdate {
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandUpdateDomain; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

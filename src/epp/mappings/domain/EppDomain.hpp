@@ -55,14 +55,15 @@ class EppDomain : public EppObject {
   ValueVectorOf<DOMString>* getNs() { return nameServers_.names.get(); }
   void addNs(const DOMString& host) { nameServers_.names.ensure().addElement(host); }
 
-  /// The name servers, by attributes; null until there is one.
+  /// The name servers, by attributes; null until there is one. The entries stay the list's.
   const ValueVectorOf<EppHostAttribute*>* getHostAttr() const {
     return nameServers_.attributes.get();
   }
   ValueVectorOf<EppHostAttribute*>* getHostAttr() { return nameServers_.attributes.get(); }
   void addHostAttr(const EppHostAttribute& host) { addHostAttr(new EppHostAttribute(host)); }
+  /// Takes ownership of `host`, so never pass an entry of another list: to copy one, pass `*entry`.
   void addHostAttr(EppHostAttribute* host) { nameServers_.attributes.adopt(host); }
-  /// Deletes them and leaves the list null.
+  /// Deletes the host attributes and leaves the list null.
   void freeHostAttribute() { nameServers_.attributes.reset(); }
 
   const ValueVectorOf<EppContactType>* getContact() const { return &contact_; }
@@ -72,7 +73,7 @@ class EppDomain : public EppObject {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   const DOMString& getRegistrant() const { return registrant_; }
   void setRegistrant(const DOMString& registrant) { registrant_ = registrant; }

@@ -10,12 +10,13 @@ namespace epp {
 /// A name server given by its name and addresses, for registries that have no host objects.
 class EppHostAttribute : public EppEntity {
  public:
-  /// Takes ownership of `hostAddr`.
   explicit EppHostAttribute(const DOMString& hostName = {},
-                            ValueVectorOf<EppIpAddress>* hostAddr = nullptr)
+                            const ValueVectorOf<EppIpAddress>* hostAddr = nullptr)
       : hostName_(hostName) {
-    hostAddr_.adopt(hostAddr);
+    hostAddr_.assign(hostAddr);
   }
+  EppHostAttribute(const DOMString& hostName, const ValueVectorOf<EppIpAddress>& hostAddr)
+      : EppHostAttribute(hostName, &hostAddr) {}
 
   const DOMString& getHostName() const { return hostName_; }
   void setHostName(const DOMString& hostName) { hostName_ = hostName; }

@@ -16,7 +16,7 @@ class EppCommandDeleteSvcsub : public EppCommandDelete, public EppSvcsubReferenc
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandDeleteSvcsub; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

@@ -20,7 +20,7 @@ class EppCommandRenewSvcsub : public EppCommandRenew, public EppSvcsubReference 
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandRenewSvcsub; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

@@ -17,7 +17,7 @@ class EppCommandTransferSvcsub : public EppCommandTransfer, public EppSvcsubRefe
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   int getEntityType() const override { return TYPE_EppCommandTransferSvcsub; }
   DOM_Element toXMLPoll(DOM_Document& doc, const DOMString& tag) const override;

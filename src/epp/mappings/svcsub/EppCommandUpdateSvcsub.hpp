@@ -41,13 +41,13 @@ class EppCommandUpdateSvcsub : public EppCommandUpdate, public EppSvcsubReferenc
   const EppAuthInfo* getNewAuthInfo() const { return newAuthInfo_.get(); }
   EppAuthInfo* getNewAuthInfo() { return newAuthInfo_.get(); }
   void setNewAuthInfo(const EppAuthInfo& newAuthInfo) { newAuthInfo_.assign(newAuthInfo); }
-  void setNewAuthInfo(EppAuthInfo* newAuthInfo) { newAuthInfo_.adopt(newAuthInfo); }
+  void setNewAuthInfo(const EppAuthInfo* newAuthInfo) { newAuthInfo_.assign(newAuthInfo); }
 
   /// The authorisation for the update itself.
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
-  void setAuthInfo(EppAuthInfo* authInfo) { authInfo_.adopt(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandUpdateSvcsub; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

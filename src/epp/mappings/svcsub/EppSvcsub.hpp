@@ -59,7 +59,7 @@ class EppSvcsub : public EppObject {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
-  void setPeriod(EppPeriod* period) { period_.adopt(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   const DOMString& getRegistrant() const { return registrant_; }
   void setRegistrant(const DOMString& registrant) { registrant_ = registrant; }

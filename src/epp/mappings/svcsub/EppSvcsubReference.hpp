@@ -18,6 +18,11 @@ class EppSvcsubReference {
 
  protected:
   explicit EppSvcsubReference(const DOMString& id) : id_(id) {}
+  EppSvcsubReference(const EppSvcsubReference&) = default;
+  EppSvcsubReference(EppSvcsubReference&&) = default;
+  EppSvcsubReference& operator=(const EppSvcsubReference&) = default;
+  EppSvcsubReference& operator=(EppSvcsubReference&&) = default;
+  ~EppSvcsubReference() = default;
 
  private:
   DOMString id_;

@@ -18,6 +18,7 @@ class EppCommandDeleteXriAuthority : public EppCommandDelete {
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   int getEntityType() const override { return TYPE_EppCommandDeleteXriAuthority; }
   DOM_Element toXML(DOM_Document& doc, const DOMString& tag) const override;

@@ -24,6 +24,7 @@ class EppCommandInfoXriAuthority : public EppCommandInfo {
   const EppAuthInfo* getAuthInfo() const { return authInfo_.get(); }
   EppAuthInfo* getAuthInfo() { return authInfo_.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { authInfo_.assign(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { authInfo_.assign(authInfo); }
 
   /// Which of the authority's objects to list; none by default.
   const DOMString& getControl() const { return control_; }

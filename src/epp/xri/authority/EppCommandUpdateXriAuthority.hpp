@@ -37,6 +37,7 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   const EppAuthInfo* getAuthInfo() const { return fields_.authInfo.get(); }
   EppAuthInfo* getAuthInfo() { return fields_.authInfo.get(); }
   void setAuthInfo(const EppAuthInfo& authInfo) { fields_.authInfo.assign(authInfo); }
+  void setAuthInfo(const EppAuthInfo* authInfo) { fields_.authInfo.assign(authInfo); }
 
   const ValueVectorOf<EppXriTrustee>* getTrusteeAdded() const { return &fields_.trusteeAdded; }
   ValueVectorOf<EppXriTrustee>* getTrusteeAdded() { return &fields_.trusteeAdded; }
@@ -77,6 +78,8 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void setCanonicalEquivIDAdded(const EppXriSynonym& canonicalEquivIDAdded) {
     fields_.canonicalEquivIDAdded.assign(canonicalEquivIDAdded);
   }
+  /// Takes ownership; null clears. Beware: the result of EppXriAuthority::getCanonicalEquivID fits
+  /// here and would be deleted twice. To copy it, pass `*result`.
   void setCanonicalEquivIDAdded(EppXriSynonym* canonicalEquivIDAdded) {
     fields_.canonicalEquivIDAdded.adopt(canonicalEquivIDAdded);
   }
@@ -88,10 +91,13 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void setCanonicalEquivIDRemoved(const EppXriSynonym& canonicalEquivIDRemoved) {
     fields_.canonicalEquivIDRemoved.assign(canonicalEquivIDRemoved);
   }
+  /// Takes ownership; null clears. Beware: the result of EppXriAuthority::getCanonicalEquivID fits
+  /// here and would be deleted twice. To copy it, pass `*result`.
   void setCanonicalEquivIDRemoved(EppXriSynonym* canonicalEquivIDRemoved) {
     fields_.canonicalEquivIDRemoved.adopt(canonicalEquivIDRemoved);
   }
 
+  /// The entries stay the list's.
   const ValueVectorOf<EppXriServiceEndpoint*>* getServiceEndpointAdded() const {
     return fields_.serviceEndpointAdded.get();
   }
@@ -101,8 +107,9 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void addServiceEndpoint(const EppXriServiceEndpoint& sep) {
     addServiceEndpoint(new EppXriServiceEndpoint(sep));
   }
+  /// Takes ownership of `sep`, so never pass an entry of another list: to copy one, pass `*entry`.
   void addServiceEndpoint(EppXriServiceEndpoint* sep) { fields_.serviceEndpointAdded.adopt(sep); }
-  /// Deletes them and leaves the list null until the next is added.
+  /// Deletes the endpoints to add and leaves the list null until the next is added.
   void freeServiceEndpointAdded() { fields_.serviceEndpointAdded.reset(); }
 
   /// The identifiers of the endpoints to remove.
@@ -122,6 +129,8 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void setSocialDataAdded(const EppXriSocialData& data) {
     setSocialDataAdded(new EppXriSocialData(data));
   }
+  /// Takes ownership; null clears. Beware: the result of EppXriAuthority::getSocialData fits
+  /// here and would be deleted twice. To copy it, pass `*result`.
   void setSocialDataAdded(EppXriSocialData* data) { setSocialData(Action::Add, data); }
   const EppXriSocialData* getNewSocialData() const {
     return does(Action::Change) ? fields_.socialData.get() : nullptr;
@@ -132,6 +141,8 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   void setNewSocialData(const EppXriSocialData& data) {
     setNewSocialData(new EppXriSocialData(data));
   }
+  /// Takes ownership; null clears. Beware: the result of EppXriAuthority::getSocialData fits
+  /// here and would be deleted twice. To copy it, pass `*result`.
   void setNewSocialData(EppXriSocialData* data) { setSocialData(Action::Change, data); }
   bool getSocialDataRemoved() const { return does(Action::Remove); }
   /// False only takes a removal back.
@@ -147,24 +158,21 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
   const bool* getNewIsContact() const { return fields_.newIsContact; }
   void setNewIsContact(const bool* value) { fields_.newIsContact = flagFor(value); }
 
-  /// The agents are copied, from a pointer too; null means no change.
+  /// A null agent means no change.
   const EppXriTrustee* getNewEscrowAgent() const { return fields_.newEscrowAgent.get(); }
   EppXriTrustee* getNewEscrowAgent() { return fields_.newEscrowAgent.get(); }
-  void setNewEscrowAgent(const EppXriTrustee& agent) { setNewEscrowAgent(&agent); }
-  void setNewEscrowAgent(const EppXriTrustee* agent) {
-    agent ? fields_.newEscrowAgent.assign(*agent) : fields_.newEscrowAgent.reset();
-  }
+  void setNewEscrowAgent(const EppXriTrustee& agent) { fields_.newEscrowAgent.assign(agent); }
+  void setNewEscrowAgent(const EppXriTrustee* agent) { fields_.newEscrowAgent.assign(agent); }
   const EppXriTrustee* getNewContactAgent() const { return fields_.newContactAgent.get(); }
   EppXriTrustee* getNewContactAgent() { return fields_.newContactAgent.get(); }
-  void setNewContactAgent(const EppXriTrustee& agent) { setNewContactAgent(&agent); }
-  void setNewContactAgent(const EppXriTrustee* agent) {
-    agent ? fields_.newContactAgent.assign(*agent) : fields_.newContactAgent.reset();
-  }
+  void setNewContactAgent(const EppXriTrustee& agent) { fields_.newContactAgent.assign(agent); }
+  void setNewContactAgent(const EppXriTrustee* agent) { fields_.newContactAgent.assign(agent); }
 
   /// The authorisation information to change to.
   const EppAuthInfo* getNewAuthInfo() const { return fields_.newAuthInfo.get(); }
   EppAuthInfo* getNewAuthInfo() { return fields_.newAuthInfo.get(); }
   void setNewAuthInfo(const EppAuthInfo& newAuthInfo) { fields_.newAuthInfo.assign(newAuthInfo); }
+  void setNewAuthInfo(const EppAuthInfo* newAuthInfo) { fields_.newAuthInfo.assign(newAuthInfo); }
 
   /// Setting the text, even to null, has <extension> written.
   const DOMString& getNewExtension() const { return fields_.newExtension; }

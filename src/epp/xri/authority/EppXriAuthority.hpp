@@ -63,17 +63,17 @@ class EppXriAuthority : public EppObject {
   const EppXriTrustee* getEscrowAgent() const { return escrowAgent_.get(); }
   EppXriTrustee* getEscrowAgent() { return escrowAgent_.get(); }
   void setEscrowAgent(const EppXriTrustee& escrowAgent) { escrowAgent_.assign(escrowAgent); }
-  void setEscrowAgent(EppXriTrustee* escrowAgent) { escrowAgent_.adopt(escrowAgent); }
+  void setEscrowAgent(const EppXriTrustee* escrowAgent) { escrowAgent_.assign(escrowAgent); }
 
   const EppXriTrustee* getContactAgent() const { return contactAgent_.get(); }
   EppXriTrustee* getContactAgent() { return contactAgent_.get(); }
   void setContactAgent(const EppXriTrustee& contactAgent) { contactAgent_.assign(contactAgent); }
-  void setContactAgent(EppXriTrustee* contactAgent) { contactAgent_.adopt(contactAgent); }
+  void setContactAgent(const EppXriTrustee* contactAgent) { contactAgent_.assign(contactAgent); }
 
   const EppXriSocialData* getSocialData() const { return socialData_.get(); }
   EppXriSocialData* getSocialData() { return socialData_.get(); }
   void setSocialData(const EppXriSocialData& socialData) { socialData_.assign(socialData); }
-  void setSocialData(EppXriSocialData* socialData) { socialData_.adopt(socialData); }
+  void setSocialData(const EppXriSocialData* socialData) { socialData_.assign(socialData); }
 
   const ValueVectorOf<EppXriTrustee>* getTrustees() const { return &trustees_; }
   ValueVectorOf<EppXriTrustee>* getTrustees() { return &trustees_; }
@@ -96,16 +96,17 @@ class EppXriAuthority : public EppObject {
   void setCanonicalEquivID(const EppXriSynonym& canonicalEquivID) {
     canonicalEquivID_.assign(canonicalEquivID);
   }
-  void setCanonicalEquivID(EppXriSynonym* canonicalEquivID) {
-    canonicalEquivID_.adopt(canonicalEquivID);
+  void setCanonicalEquivID(const EppXriSynonym* canonicalEquivID) {
+    canonicalEquivID_.assign(canonicalEquivID);
   }
 
-  /// The service endpoints.
+  /// The service endpoints. The entries stay the list's.
   const ValueVectorOf<EppXriServiceEndpoint*>* getSeps() const { return seps_.get(); }
   ValueVectorOf<EppXriServiceEndpoint*>* getSeps() { return seps_.get(); }
   void addSep(const EppXriServiceEndpoint& sep) { addSep(new EppXriServiceEndpoint(sep)); }
+  /// Takes ownership of `sep`, so never pass an entry of another list: to copy one, pass `*entry`.
   void addSep(EppXriServiceEndpoint* sep) { seps_.adopt(sep); }
-  /// Deletes them and leaves the list null until the next is added.
+  /// Deletes the endpoints and leaves the list null until the next is added.
   void freeServiceEndpoint() { seps_.reset(); }
 
   const ValueVectorOf<DOMString>* getInames() const { return &inames_; }

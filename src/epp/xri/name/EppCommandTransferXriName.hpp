@@ -19,6 +19,7 @@ class EppCommandTransferXriName : public EppCommandTransferXri {
   const EppPeriod* getPeriod() const { return period_.get(); }
   EppPeriod* getPeriod() { return period_.get(); }
   void setPeriod(const EppPeriod& period) { period_.assign(period); }
+  void setPeriod(const EppPeriod* period) { period_.assign(period); }
 
   int getEntityType() const override { return TYPE_EppCommandTransferXriName; }
   DOM_Element toXMLPoll(DOM_Document& doc, const DOMString& tag) const override;

@@ -19,17 +19,17 @@ class EppXriSocialData : public EppEntity {
   const EppContactData* getPostalInfo() const { return postalInfo_.get(); }
   EppContactData* getPostalInfo() { return postalInfo_.get(); }
   void setPostalInfo(const EppContactData& postalInfo) { postalInfo_.assign(postalInfo); }
-  void setPostalInfo(EppContactData* postalInfo) { postalInfo_.adopt(postalInfo); }
+  void setPostalInfo(const EppContactData* postalInfo) { postalInfo_.assign(postalInfo); }
 
   const EppE164* getFirstVoice() const { return firstVoice_.get(); }
   EppE164* getFirstVoice() { return firstVoice_.get(); }
   void setFirstVoice(const EppE164& firstVoice) { firstVoice_.assign(firstVoice); }
-  void setFirstVoice(EppE164* firstVoice) { firstVoice_.adopt(firstVoice); }
+  void setFirstVoice(const EppE164* firstVoice) { firstVoice_.assign(firstVoice); }
 
   const EppE164* getSecondVoice() const { return secondVoice_.get(); }
   EppE164* getSecondVoice() { return secondVoice_.get(); }
   void setSecondVoice(const EppE164& secondVoice) { secondVoice_.assign(secondVoice); }
-  void setSecondVoice(EppE164* secondVoice) { secondVoice_.adopt(secondVoice); }
+  void setSecondVoice(const EppE164* secondVoice) { secondVoice_.assign(secondVoice); }
 
   bool getVoiceCleared() const { return voiceCleared_; }
   void setVoiceCleared(bool voiceCleared) { voiceCleared_ = voiceCleared; }
@@ -37,7 +37,7 @@ class EppXriSocialData : public EppEntity {
   const EppE164* getFax() const { return fax_.get(); }
   EppE164* getFax() { return fax_.get(); }
   void setFax(const EppE164& fax) { fax_.assign(fax); }
-  void setFax(EppE164* fax) { fax_.adopt(fax); }
+  void setFax(const EppE164* fax) { fax_.assign(fax); }
 
   bool getFaxCleared() const { return faxCleared_; }
   void setFaxCleared(bool faxCleared) { faxCleared_ = faxCleared; }
@@ -45,7 +45,7 @@ class EppXriSocialData : public EppEntity {
   const EppE164* getPager() const { return pager_.get(); }
   EppE164* getPager() { return pager_.get(); }
   void setPager(const EppE164& pager) { pager_.assign(pager); }
-  void setPager(EppE164* pager) { pager_.adopt(pager); }
+  void setPager(const EppE164* pager) { pager_.assign(pager); }
 
   bool getPagerCleared() const { return pagerCleared_; }
   void setPagerCleared(bool pagerCleared) { pagerCleared_ = pagerCleared; }

@@ -38,7 +38,7 @@ std::unique_ptr<T> readRenew(const DOM_Node& node, const ObjectNames& names) {
   const ElementReader children(node, names.prefix);
   auto command = std::make_unique<T>(children.text(names.identifier),
                                      children.date("curExpDate", Pick::Last, true));
-  command->setPeriod(children.entity<EppPeriod>("period").release());
+  command->setPeriod(children.entity<EppPeriod>("period").get());
   return command;
 }
 

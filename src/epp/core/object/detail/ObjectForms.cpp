@@ -16,7 +16,7 @@ void readCommonFields(EppObject& object, const ElementReader& children, Pick aut
   for (const auto& [name, child] : children) {
     if (name != "authInfo") object.fromXMLCommon(child, name.toString());
   }
-  object.setAuthInfo(children.entity<EppAuthInfo>("authInfo", authInfoRule).release());
+  object.setAuthInfo(children.entity<EppAuthInfo>("authInfo", authInfoRule).get());
 }
 
 }  // namespace epp

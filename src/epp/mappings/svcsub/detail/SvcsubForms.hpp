@@ -28,7 +28,7 @@ template <class Command>
 void readAccess(Command& command, const ElementReader& children, Pick authInfoRule) {
   command.setService(children.text("service"));
   command.setUserid(children.text("userid"));
-  command.setAuthInfo(children.entity<EppAuthInfo>("authInfo", authInfoRule).release());
+  command.setAuthInfo(children.entity<EppAuthInfo>("authInfo", authInfoRule).get());
 }
 
 }  // namespace epp
