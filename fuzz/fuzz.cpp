@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   epp::EppParser parser(reinterpret_cast<const char*>(data), static_cast<int>(size));
   std::unique_ptr<epp::EppResult>(parser.getResult())->toString().utf8();
+  epp::EppUtil::toString(*parser.getDocument());
 
   // Whatever was salvaged from a broken text is read too, so that few inputs are wasted.
   parser.resetErrors();

@@ -55,6 +55,34 @@ TEST(Parser, CollectsMessagesAndForgetsThemAtTheNextParse) {
   EXPECT_TRUE(EppParser("<epp/>", -1).hasError());
 }
 
+TEST(Parser, ForgetsTheXmlVersionOfTheLastText) {
+  EppParser parser("<?xml version='1.1'?><epp>&#1;</epp>");
+  EXPECT_FALSE(parser.hasError());
+  parser.parse("<epp>&#1;</epp>");
+  EXPECT_TRUE(parser.hasError());
+}
+
+TEST(Parser, JudgesHighBytesByTheEncoding) {
+  const std::string bytes = repeat("a", 20'000) + "\xF5\x80\x80\x80z";
+  const auto declared = [&](const std::string& encoding) {
+    return "<?xml version='1.0' encoding='" + encoding + "'?><epp>" + bytes + "</epp>";
+  };
+  const TempDirectory directory;
+  EppParser parser;
+  for (const std::string& text : {"<epp>" + bytes + "</epp>", declared("utf8")}) {
+    parser.parse(text.c_str());
+    EXPECT_THAT(messagesOf(parser), ElementsAre(HasSubstr("UTF-8")));
+    parser.parseFile(directory.write("a.xml", text).c_str());
+    EXPECT_TRUE(parser.hasError());
+  }
+  parser.parse(declared("ISO-8859-1").c_str());
+  EXPECT_TRUE(EppUtil::getText(parser.getRootNode()).view().ends_with(u"a\xF5\x80\x80\x80z"));
+
+  const std::u16string wide = u"\xFEFF<epp>\xF5</epp>";
+  parser.parse(reinterpret_cast<const char*>(wide.data()), static_cast<int>(2 * wide.size()));
+  EXPECT_EQ(EppUtil::getText(parser.getRootNode()).view(), u"\xF5");
+}
+
 TEST(Parser, ReadsLocalFilesOnly) {
   const TempDirectory directory;
   const std::string path = directory.write("z\xC3\xBCrich.xml", "<epp>here</epp>");
@@ -87,9 +115,11 @@ TEST(Parser, RefusesDocumentTypesThatReachOutOrRunAway) {
       {"[<!ELEMENT epp ((#PCDATA | b)*>]", "[Fatal]"},
       {"[<!ELEMENT epp (#PCDATA* | b)*>]", "[Fatal]"},
       {"[<!ELEMENT epp (#PCDATA | b)>]", "[Fatal]"},
-      {"[<!ELEMENT epp (a" + repeat(",a", 200'000) + ")>]", "too much"},
+      {"[<!ELEMENT epp (a" + repeat(",a", 200'000) + ")>]", "too large"},
+      {"[<!ATTLIST a " + repeat("x", 80'000) + " CDATA ''>]", "too large"},
+      {"[<!ATTLIST a x (v" + repeat("|v", 80'000) + ") #IMPLIED>]", "too large"},
       {"[<!ELEMENT epp ((a|b)*,a" + repeat(",(a|b)", 30) + ")>]", "too much"},
-      {"[<!ATTLIST a x CDATA '" + repeat("x", 200'000) + "'>]", "too much"},
+      {"[<!ATTLIST a x CDATA '" + repeat("x", 200) + "'>]", "too much"},
   };
   EppParser parser;
   for (const auto& [doctype, reason] : cases) {
@@ -110,9 +140,51 @@ TEST(Parser, StopsAtAHundredMessages) {
   EXPECT_EQ(messagesOf(EppParser("<epp>" + repeat("& ", 500'000) + "</epp>")).size(), 100U);
 }
 
-TEST(Parser, TakesAnyDepth) {
-  const EppParser parser(repeat("<a>", 200'000) + "<epp>deep</epp>" + repeat("</a>", 200'000));
-  EXPECT_EQ(EppUtil::getText(parser.getRootNode()), "deep");
+TEST(Parser, ReadsAndPrintsUpToEachLimitAndRefusesMore) {
+  const auto nested = [](int depth) {
+    return repeat("<a><b/>", depth - 1) + repeat("</a>", depth - 1);
+  };
+  const auto named = [](int names) {
+    std::string elements;
+    for (int i = 1; i < names; ++i) elements += "<n" + std::to_string(i) + "/>";
+    return "<epp>" + elements + elements + "</epp>";
+  };
+  const auto attributed = [](int names) {
+    std::string elements;
+    for (int i = 0; i < names; ++i) elements += "<a n" + std::to_string(i) + "=''/>";
+    return "<epp>" + elements + elements + "</epp>";
+  };
+  const auto defaulted = [](int times) {
+    return "<!DOCTYPE a [<!ELEMENT a ANY><!ATTLIST a x CDATA ''>]><a x=''>" +
+           repeat("<a/>", times) + "</a>";
+  };
+  // Behind a long comment, so that the declarations straddle two reads.
+  const auto declaring = [](int bytes) {
+    const std::string subset = "<!ELEMENT epp ANY>";
+    return "<!--" + repeat(" ", 8000) + "--><!DOCTYPE epp [" + subset +
+           repeat(" ", bytes - static_cast<int>(subset.size())) + "]><epp>" +
+           repeat("text", 20'000) + "</epp>";
+  };
+  const struct {
+    std::string (*text)(int);
+    int limit;
+    const char* reason;
+  } cases[] = {
+      {nested, DOMParser::MAX_DEPTH, "too deep"},
+      {named, DOMParser::MAX_NAMES, "too many"},
+      {attributed, DOMParser::MAX_NAMES, "too many"},
+      {defaulted, 10'000, "too much"},
+      {declaring, DOMParser::MAX_DOCTYPE_BYTES, "too large"},
+  };
+  EppParser parser;
+  for (const auto& [text, limit, reason] : cases) {
+    SCOPED_TRACE(reason);
+    parser.parse(text(limit + 1));
+    EXPECT_THAT(messagesOf(parser), ElementsAre(HasSubstr(reason)));
+    parser.parse(text(limit));
+    EXPECT_THAT(messagesOf(parser), ElementsAre());
+    EXPECT_THAT(EppUtil::toString(*parser.getDocument()).utf8(), HasSubstr("</"));
+  }
 }
 
 }  // namespace

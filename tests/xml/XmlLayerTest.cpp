@@ -26,10 +26,13 @@ TEST(DOMString, InvalidTextStaysInvalid) {
                                                          "\xE0\x80\xAF",
                                                          "\xED\xA0\xBD\xED\xB8\x80",
                                                          "\xF4\x90\x80\x80",
+                                                         "\xF5\x80\x80\x80",
+                                                         "\xF7\xBF\xBF\xBF",
                                                          "\xF8\x88\x80\x80\x80",
                                                          {'\0'},
                                                          "\x01"}) {
-    const std::string text = "a" + bad + "z";
+    // Xerces-C is stricter with the first few characters than with the rest.
+    const std::string text = std::string(40, 'a') + bad + "z";
     SCOPED_TRACE(testing::PrintToString(text));
     EXPECT_EQ(DOMString(text).utf8(), text);
     EXPECT_TRUE(EppParser(EppStatus("ok", text).toString()).hasError());
