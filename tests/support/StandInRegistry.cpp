@@ -103,6 +103,11 @@ void Peer::ignoreTheRest() {
   }
 }
 
+void Peer::resetOnClose() {
+  const linger atOnce{1, 0};
+  setsockopt(socket_, SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);
+}
+
 std::string Peer::serverName() const {
   const char* name = tls_ ? SSL_get_servername(tls_, TLSEXT_NAMETYPE_host_name) : nullptr;
   return name ? name : "";

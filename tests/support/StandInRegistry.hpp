@@ -30,6 +30,9 @@ class Peer {
   /// Takes whatever comes, without an answer, until the other end has gone.
   void ignoreTheRest();
 
+  /// Has the connection end with a reset, in place of an orderly close.
+  void resetOnClose();
+
   /// The name that the client sent as SNI; empty if none.
   std::string serverName() const;
 

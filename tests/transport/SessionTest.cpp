@@ -144,6 +144,28 @@ TEST_P(Session, SendsNoBrokenCommandAndLogsOutOnClose) {
   EXPECT_THAT(requests, ElementsAre(loginWith("a").toString().utf8(), HasSubstr("<logout/>")));
 }
 
+TEST_P(Session, ARefusedLogoutLeavesTheChannelStarted) {
+  serveAnswers({Peer::frame(resultMessage(1000)), Peer::frame(resultMessage(2400)),
+                Peer::frame(resultMessage(1500))});
+  ASSERT_TRUE(connect());
+  EXPECT_EQ(codeOf(channel().start(loginWith("a"))), 1000);
+  EXPECT_EQ(codeOf(channel().terminate()), 2400);
+  EXPECT_EQ(channel().getStatus(), EppChannel::STATUS_START);
+}
+
+TEST_P(Session, ReadsAHeaderThatArrivesInPieces) {
+  serve([](Peer& client) {
+    const std::string frame = Peer::frame(greetingMessage());
+    for (const char byte : frame.substr(0, 3)) {
+      client.sendRaw({byte});
+      EppUtil::msSleep(30);
+    }
+    client.sendRaw(frame.substr(3));
+  });
+  EXPECT_TRUE(connect());
+  EXPECT_EQ(session.getMessage(), greetingMessage());
+}
+
 TEST_P(Session, AWholeReplyOfTheWrongKindKeepsTheConnection) {
   const std::string noCode = "<epp><response><result/></response></epp>";
   serveAnswers({Peer::frame("<epp>"), Peer::frame("<epp>"), Peer::frame(greetingMessage()),
@@ -207,6 +229,22 @@ TEST_P(Session, APeerThatHasGoneRaisesNoSignal) {
       EXPECT_EQ(codeOf(channel().send(commandOfSize(8'000'000))), -1);
       EXPECT_STREQ(channel().getException(), WRITE_ERROR);
     }
+    session.close();
+  }
+}
+
+TEST_P(Session, APeerThatLeavesAfterReadingACommandIsAFailureAndRaisesNoSignal) {
+  for (const bool reset : {false, true}) {
+    SCOPED_TRACE(reset ? "reset" : "closed");
+    serve([reset](Peer& client) {
+      client.send(greetingMessage());
+      client.receive();
+      if (reset) client.resetOnClose();
+    });
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(codeOf(channel().send(EppCommandPoll())), -1);
+    EXPECT_THAT(channel().getException(),
+                StartsWith("Error in EppMessageUtil::getEppPayloadSize() "));
     session.close();
   }
 }
