@@ -68,9 +68,16 @@ TEST(Namespaces, FollowTheVersion) {
       EppHello().toString().utf8(),
       HasSubstr(
           R"(2000/10/XMLSchema-instance" xsi:schemaLocation="urn:ietf:params:xml:ns:epp epp.xsd")"));
+  EppUtil::setEppVersion("-");
+  EXPECT_THAT(EppHello().toString().utf8(), HasSubstr("2001/XMLSchema-instance"));
   EppUtil::setEppVersion("1.0");
   EppUtil::setEppVersion(EppUtil::getEppVersion());
   EXPECT_THAT(EppHello().toString().utf8(), HasSubstr("epp-1.0 epp-1.0.xsd\">\n <hello/>\n</epp>"));
+}
+
+TEST(Namespaces, ReplaceThePrefixOfAQualifiedName) {
+  DOM_Document doc = DOM_Document::createDocument();
+  EXPECT_EQ(EppUtil::createElementNS(doc, "domain", "host:info").getNodeName(), "domain:info");
 }
 
 TEST(Namespaces, CanBeTheCallersOwn) {

@@ -55,7 +55,9 @@ TEST_P(EveryKind, ReadsItsCommands) {
        object("update", "<ID>x</ID><add><status s='a'/></add><rem><status s='b'/></rem>")},
   });
   if (GetParam().renews) expectCommandsKept({{260 + kind, renewal}});
-  if (GetParam().transfers) expectCommandsKept({{270 + kind, object("transfer")}});
+  if (GetParam().transfers)
+    expectCommandsKept(
+        {{270 + kind, "<transfer op='reject'>" + object("transfer") + "</transfer>"}});
 
   expectCommandsRewritten({
       {object("delete", ""), NOTHING},
@@ -93,6 +95,10 @@ TEST_P(EveryKind, ReadsItsPayloads) {
       {object("panData", at("paDate", 1) + "<ID paResult='FALSE'>x</ID><ID paResult='0'>y</ID>"),
        object("panData", "<ID paResult='1'>x</ID>")},
       {object("panData", PENDING_FIELDS), NOTHING},
+      {object("panData", "<ID paResult='false'>x</ID>"),
+       object("panData", "<ID paResult='0'>x</ID>")},
+      {object("chkData", "<cd><ID avail='false'>x</ID></cd>"),
+       object("chkData", "<cd><ID avail='0'>x</ID></cd>")},
   });
 }
 
@@ -147,6 +153,28 @@ TEST(Dispatch, TheFirstKnownChildDecides) {
       {"<host:panData/><host:chkData/>", NOTHING},
   });
 }
+
+TEST(Results, AreConstructedFromTheirFields) {
+  const auto expectPayload = [](const EppEntity& result, const char* name,
+                                const std::string& content) {
+    expectXml(result, element("resData", element(name, content)));
+  };
+  expectPayload(EppResponseDataCreateContact("c", 1), "contact:creData",
+                "<id>c</id>" + at("crDate", 1));
+  expectPayload(EppResponseDataCreateHost("h", 1), "host:creData",
+                "<name>h</name>" + at("crDate", 1));
+  expectPayload(EppResponseDataCreateDomain("d", 1, 2), "domain:creData",
+                "<name>d</name>" + at("crDate", 1) + at("exDate", 2));
+  expectPayload(EppResponseDataRenewDomain("d", "r", 2), "domain:renData",
+                "<name>d</name><roid>r</roid>" + at("exDate", 2));
+}
+
+// A reason in the place of the flag would convert to true, which means available.
+template <class Result>
+concept TakesAReasonForTheFlag = requires(Result result) {
+  result.add("a", "In use");
+};
+static_assert(!TakesAReasonForTheFlag<EppResponseDataCheckDomain>);
 
 TEST(CheckResult, AnswersFromTheFirstEntryOfAnIdentifier) {
   const auto result = read<EppResponseDataCheckHost>(R"(<host:chkData>

@@ -4,6 +4,11 @@
 namespace epp::test {
 namespace {
 
+constexpr bool YES = true;
+constexpr bool NO = false;
+
+const std::string OTHER_FLAGS = "<isEscrow>false</isEscrow><isContact>true</isContact>";
+
 const std::string FLAGS_AND_AGENTS = R"(<isEscrow>true</isEscrow><isContact>false</isContact>
   <escrowAgent external="1"><authId>e</authId></escrowAgent>
   <contactAgent external="0"><inumber>c</inumber></contactAgent>)";
@@ -15,8 +20,8 @@ const std::string SOCIAL =
 const std::string LISTS =
     R"(<trustee external="0"><authId>t</authId></trustee><ref priority="1">r</ref>
   <redirect priority="2" append="qxri">u</redirect><equivID priority="0">q</equivID><canonicalEquivID>k</canonicalEquivID>
-  <sep><id>s</id><priority>3</priority><authority>a</authority><type match="any" select="true">t</type>
-    <path select="false">p</path><uri priority="4">u</uri><mediaType>m</mediaType><ref priority="5">r</ref>
+  <sep><id>s</id><priority>3</priority><authority>y</authority><type match="any" select="true">t</type>
+    <path select="false">p</path><uri priority="4">w</uri><mediaType>m</mediaType><ref priority="5">f</ref>
     <redirect priority="6">d</redirect><localID>l</localID><extension>x</extension></sep>)";
 
 const std::string WHOLE = "<authId>a</authId>" + FLAGS_AND_AGENTS + ROID_AND_STATUS + SOCIAL +
@@ -33,8 +38,59 @@ std::string update(const std::string& content) {
   return element("xriAU:update", "<authId>a</authId>" + content);
 }
 
+EppXriTrustee trustee(const DOMString& authId, const DOMString& inumber = {},
+                      bool external = false) {
+  EppXriTrustee built;
+  built.setAuthId(authId);
+  built.setInumber(inumber);
+  built.setExternal(external);
+  return built;
+}
+
+// What SOCIAL holds.
+EppXriSocialData socialData() {
+  EppXriSocialData data;
+  data.setPostalInfo(EppContactData("n", {}, EppAddress("c", {}, {}, {})));
+  data.setFirstVoice(EppE164("v1", "1"));
+  data.setSecondVoice(EppE164("v2"));
+  data.setFax(EppE164("f"));
+  data.setPager(EppE164("p"));
+  data.setFirstEmail("e1");
+  data.setSecondEmail("e2");
+  return data;
+}
+
+template <class Rule>
+Rule rule(const DOMString& value, const bool* select = nullptr, const DOMString& match = {}) {
+  Rule built;
+  built.setValue(value);
+  built.setSelect(select);
+  built.setMatch(match);
+  return built;
+}
+
+// The endpoint of LISTS.
+EppXriServiceEndpoint endpoint() {
+  EppXriServiceEndpoint sep;
+  sep.setId("s");
+  sep.setPriority(3);
+  sep.setAuthority("y");
+  sep.addType(rule<EppXriServiceEndpointType>("t", &YES, "any"));
+  sep.addPath(rule<EppXriServiceEndpointPath>("p", &NO));
+  sep.addUri(EppXriURI("w", 4));
+  sep.addMediaType(rule<EppXriServiceEndpointMediaType>("m"));
+  sep.addRef(EppXriRef("f", 5));
+  sep.addRedirect(EppXriURI("d", 6));
+  sep.addLocalID(EppXriSynonym("l"));
+  sep.setExtension("x");
+  return sep;
+}
+
 TEST(XriAuthority, Documents) {
   expectCommandsKept({
+      {105,
+       element("xriAU:create",
+               OTHER_FLAGS + "<socialData><postalInfo><name>n</name></postalInfo></socialData>")},
       {235, element("xriAU:delete", "<authId>a</authId>" + auth("p"))},
       {245, element("xriAU:info", "<authId control='all'>a</authId>" + auth("p"))},
       {255, update(element("add", SOCIAL + LISTS + "<status s='a'/>"))},
@@ -42,6 +98,7 @@ TEST(XriAuthority, Documents) {
       {255, update(element("chg", "<authId>b</authId>" + FLAGS_AND_AGENTS + SOCIAL + auth("new") +
                                       "<extension/>") +
                    auth("p"))},
+      {255, update(element("chg", OTHER_FLAGS))},
       {275, element("xriAU:transfer", "<authId>a</authId>" +
                                           element("target", "<authId>b</authId>" + auth("t")) +
                                           "<trToken>k</trToken>" + auth("p"))},
@@ -54,19 +111,65 @@ TEST(XriAuthority, Documents) {
   });
 }
 
-TEST(XriAuthority, UpdateIsBuiltThroughItsAccessors) {
-  EppXriTrustee trustee;
-  trustee.setAuthId("hidden");
-  trustee.setInumber("t");
-  const bool no = false;
+TEST(XriAuthority, IsBuiltThroughItsAccessors) {
+  EppXriAuthority built;
+  built.setAuthId("a");
+  built.setIsEscrow(&YES);
+  built.setIsContact(&NO);
+  built.setEscrowAgent(trustee("e", {}, true));
+  built.setContactAgent(trustee({}, "c"));
+  built.setSocialData(socialData());
+  built.addTrustee(trustee("t"));
+  built.addRef(EppXriRef("r", 1));
+  built.addRedirect(EppXriURI("u", 2, "qxri"));
+  built.addEquivID(EppXriSynonym("q", 0));
+  built.setCanonicalEquivID(EppXriSynonym("k"));
+  built.addSep(endpoint());
+  built.addIname("n");
+  built.addInumber(EppXriNumberAttribute("m", 7));
+  built.addIservice("v");
+  built.setExtension("z");
+  expectXml(built, element("xriAU:xriAU", "<authId>a</authId>" + FLAGS_AND_AGENTS + SOCIAL + LISTS +
+                                              "<iname>n</iname><inumber priority='7'>m</inumber>"
+                                              "<iservice>v</iservice><extension>z</extension>"));
+}
+
+TEST(XriAuthority, UpdateAddsAndChangesThroughItsAccessors) {
+  EppCommandUpdateXriAuthority built;
+  built.setAuthId("a");
+  built.setSocialDataAdded(socialData());
+  built.addTrustee(trustee("t"));
+  built.addRef(EppXriRef("r", 1));
+  built.addRedirect(EppXriURI("u", 2, "qxri"));
+  built.addEquivID(EppXriSynonym("q", 0));
+  built.setCanonicalEquivIDAdded(EppXriSynonym("k"));
+  built.addServiceEndpoint(endpoint());
+  built.setNewAuthId("b");
+  built.setNewIsEscrow(&YES);
+  built.setNewIsContact(&NO);
+  built.setNewEscrowAgent(trustee("e", {}, true));
+  built.setNewContactAgent(trustee({}, "c"));
+  built.setNewAuthInfo(EppAuthInfo("pw", "new"));
+  built.setNewExtension("z");
+  built.setAuthInfo(EppAuthInfo("pw", "p"));
+  const std::string changes =
+      "<authId>b</authId>" + FLAGS_AND_AGENTS + auth("new") + "<extension>z</extension>";
+  expectXml(built,
+            command(update(element("add", SOCIAL + LISTS) + element("chg", changes) + auth("p"))));
+}
+
+TEST(XriAuthority, UpdateRemovesAndTakesBackThroughItsAccessors) {
+  const EppXriTrustee byNumber = trustee("hidden", "t");
 
   EppCommandUpdateXriAuthority built("first", "t");
   built.addServiceEndpoint(new EppXriServiceEndpoint("forgotten"));
   built.setNewAuthId("a");
   built.initStuff(built.getNewAuthId(), nullptr);
   built.freeServiceEndpointAdded();
+  built.sepFromXML(EppParser("<add><sep/></add>").getDocument()->getDocumentElement(),
+                   built.getServiceEndpointAdded());
   built.addServiceEndpoint(EppXriServiceEndpoint("s"));
-  built.removeTrustee(trustee);
+  built.removeTrustee(byNumber);
   built.removeRef("r");
   built.removeRedirect("u");
   built.removeEquivID("q");
@@ -74,8 +177,8 @@ TEST(XriAuthority, UpdateIsBuiltThroughItsAccessors) {
   built.setCanonicalEquivIDRemoved(built.getCanonicalEquivIDRemoved());
   built.removeServiceEndpoint("s");
   built.removeStatus(EppStatus("b"));
-  built.setNewIsEscrow(&no);
-  built.setNewEscrowAgent(&trustee);
+  built.setNewIsEscrow(&NO);
+  built.setNewEscrowAgent(&byNumber);
   built.setNewEscrowAgent(nullptr);
 
   auto* social = new EppXriSocialData;
@@ -92,6 +195,21 @@ TEST(XriAuthority, UpdateIsBuiltThroughItsAccessors) {
       command(update("<add><sep><id>s</id><priority>10</priority></sep></add>" +
                      element("rem", REMOVALS) +
                      "<chg><isEscrow>false</isEscrow><socialData><fax/></socialData></chg>")));
+}
+
+// The tests are built with hidden visibility, as a caller may be.
+TEST(XriAuthority, FlagsThatWereReadPointAtTheConstantsThatACallerSees) {
+  const auto authority = read<EppXriAuthority>(element("xriAU:infData", WHOLE));
+  EXPECT_EQ(authority->getIsEscrow(), &EppXriAuthority::trueValue);
+  EXPECT_EQ(authority->getIsContact(), &EppXriAuthority::falseValue);
+
+  const EppXriServiceEndpoint& sep = *authority->getSeps()->elementAt(0);
+  EXPECT_EQ(sep.getTypes()->elementAt(0).getSelect(), &EppXriServiceEndpointRule::_TRUE);
+  EXPECT_EQ(sep.getPaths()->elementAt(0).getSelect(), &EppXriServiceEndpointRule::_FALSE);
+
+  const auto changed = read<EppCommandUpdateXriAuthority>(update(element("chg", OTHER_FLAGS)));
+  EXPECT_EQ(changed->getNewIsEscrow(), &EppCommandUpdateXriAuthority::FALSEV);
+  EXPECT_EQ(changed->getNewIsContact(), &EppCommandUpdateXriAuthority::TRUEV);
 }
 
 TEST(XriAuthority, CopiesItsEndpointsAndTakesNewOnesAfterFreeingThem) {

@@ -6,6 +6,12 @@ namespace {
 
 const std::string AUTHORITY = element("authority", "<authId>a</authId>" + auth("p"));
 const std::string DATES = at("crDate", 1) + at("exDate", 2);
+const std::string NAME_TRANSFER = element(
+    "xriINA:transfer", "<iname>n</iname>" + element("target", "<authId>b</authId>" + auth("t")) +
+                           PERIOD + "<trToken>k</trToken>" + auth("p"));
+const std::string NAME_TRANSFER_STATE = element(
+    "xriINA:trnData",
+    "<iname>n</iname><source>s</source><target>t</target><trToken>k</trToken>" + TRANSFER_FIELDS);
 
 TEST(XriRegistrations, Documents) {
   const std::string tail = "<authId>a</authId>" + COMMON_FIELDS;
@@ -17,9 +23,7 @@ TEST(XriRegistrations, Documents) {
                     "<inumber>n</inumber>" + statuses + "<chg><priority>0</priority></chg>")},
       {257, element("xriINA:update", "<iname>n</iname>" + statuses)},
       {258, element("xriISV:update", "<id>s</id>" + statuses)},
-      {277, element("xriINA:transfer", "<iname>n</iname>" +
-                                           element("target", "<authId>b</authId>" + auth("t")) +
-                                           PERIOD + "<trToken>k</trToken>" + auth("p"))},
+      {277, NAME_TRANSFER},
   });
   expectPayloadsKept({
       {106, element("xriINU:infData",
@@ -30,9 +34,7 @@ TEST(XriRegistrations, Documents) {
       {436, element("xriINU:creData", "<inumber>n</inumber><refId>r</refId>" + DATES)},
       {437, element("xriINA:creData", "<iname>n</iname>" + DATES)},
       {438, element("xriISV:creData", "<id>s</id><type>t</type><uri>u</uri><uri>v</uri>" + DATES)},
-      {457, element("xriINA:trnData",
-                    "<iname>n</iname><source>s</source><target>t</target><trToken>k</trToken>" +
-                        TRANSFER_FIELDS)},
+      {457, NAME_TRANSFER_STATE},
   });
 }
 
@@ -47,6 +49,32 @@ TEST(XriRegistrations, AreBuiltThroughTheirAccessors) {
   service.setAuthId("a");
   expectXml(EppCommandCreate(&service),
             command(element("xriISV:create", "<id>s</id><type>t</type>" + AUTHORITY + PERIOD)));
+}
+
+TEST(XriRegistrations, ATransferIsBuiltThroughItsAccessors) {
+  EppCommandTransferXriName transfer;
+  transfer.setOp(EppCommandTransfer::OPTYPE_REQUEST);
+  transfer.setIname("n");
+  transfer.setTargetAuthId("b");
+  transfer.setTargetAuthInfo(EppAuthInfo("pw", "t"));
+  transfer.setPeriod(EppPeriod(6, 'm'));
+  transfer.setTrToken("k");
+  transfer.setAuthInfo(EppAuthInfo("pw", "p"));
+  expectXml(transfer, command("<transfer op='request'>" + NAME_TRANSFER + "</transfer>"));
+}
+
+TEST(XriRegistrations, ATransferStateIsReadThroughItsAccessors) {
+  const auto state = read<EppResponseDataTransferXriName>(NAME_TRANSFER_STATE);
+  EXPECT_EQ(state->getIname(), "n");
+  EXPECT_EQ(state->getSource(), "s");
+  EXPECT_EQ(state->getTarget(), "t");
+  EXPECT_EQ(state->getTrToken(), "k");
+  EXPECT_EQ(state->getTrStatus(), "pending");
+  EXPECT_EQ(state->getReID(), "re");
+  EXPECT_EQ(state->getReDate(), 1);
+  EXPECT_EQ(state->getAcID(), "ac");
+  EXPECT_EQ(state->getAcDate(), 2);
+  EXPECT_EQ(state->getExDate(), 3);
 }
 
 TEST(XriRegistrations, ReaderRules) {

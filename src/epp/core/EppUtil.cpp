@@ -23,15 +23,21 @@ struct Namespace {
   DOMString schemaFile;
 };
 
+DOMString withoutPrefix(const DOMString& name) {
+  const std::size_t colon = name.view().find(u':');
+  return colon == std::u16string_view::npos ? name : DOMString(name.view().substr(colon + 1));
+}
+
 DOM_Element createDeclaring(DOM_Document& doc, const Namespace& ns, const DOMString& name,
-                            bool declareDefault) {
+                            bool declareDefault, std::string_view suffix) {
   const bool isRoot = name.isNull();
-  DOM_Element element = doc.createElementNS(ns.uri, isRoot ? ns.prefix : ns.prefix + ":" + name);
+  DOM_Element element =
+      doc.createElementNS(ns.uri, isRoot ? ns.prefix : ns.prefix + ":" + withoutPrefix(name));
   if (isRoot || declareDefault) element.setAttribute("xmlns", ns.uri);
   if (isRoot) {
-    const bool versioned = *EppUtil::getEppVersion() != '\0';
-    element.setAttribute("xmlns:xsi", versioned ? "http://www.w3.org/2001/XMLSchema-instance"
-                                                : "http://www.w3.org/2000/10/XMLSchema-instance");
+    element.setAttribute("xmlns:xsi", suffix.empty()
+                                          ? "http://www.w3.org/2000/10/XMLSchema-instance"
+                                          : "http://www.w3.org/2001/XMLSchema-instance");
   } else {
     element.setAttribute("xmlns:" + ns.prefix, ns.uri);
   }
@@ -55,7 +61,7 @@ DOM_Element EppUtil::createElementNS(DOM_Document& doc, const DOMString& prefix,
                                      const DOMString& name, bool declareDefault) {
   const DOMString versioned = prefix + version;
   return createDeclaring(doc, {prefix, "urn:ietf:params:xml:ns:" + versioned, versioned + ".xsd"},
-                         name, declareDefault);
+                         name, declareDefault, version);
 }
 
 DOM_Element EppUtil::createElementNSUnspec(DOM_Document& doc, const DOMString& binding,
@@ -69,7 +75,7 @@ DOM_Element EppUtil::createElementNSUnspec(DOM_Document& doc, const DOMString& b
                      DOMString(text.substr(first + 1, second - first - 1)),
                      DOMString(text.substr(second + 1))};
   if (ns.prefix.empty() || ns.uri.empty() || ns.schemaFile.empty()) return {};
-  return createDeclaring(doc, ns, name, declareDefault);
+  return createDeclaring(doc, ns, name, declareDefault, version);
 }
 
 DOM_Text EppUtil::createTextNode(DOM_Document& doc, std::time_t time, bool dateOnly) {

@@ -23,7 +23,7 @@ class EppUtil {
 
   /// Creates <prefix:name> with its namespace declarations and schema location; the default
   /// namespace is declared too if `declareDefault`. A null name gives the root form <prefix>, which
-  /// also declares the xsi prefix.
+  /// also declares the xsi prefix. A prefix that `name` already has is replaced.
   static DOM_Element createElementNS(DOM_Document& doc, const DOMString& prefix,
                                      const DOMString& name, bool declareDefault = true);
 

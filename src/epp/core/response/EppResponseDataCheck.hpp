@@ -20,7 +20,7 @@ class EppResponseDataCheck : public EppResponseData {
   /// The identifier is available.
   static constexpr const char* NOT_FOUND = "-";
 
-  void add(const DOMString& id, bool available, const DOMString& reason = {});
+  void add(const DOMString& id, bool available, const DOMString& reason);
 
   /// FOUND, NOT_FOUND or UNKNOWN.
   DOMString check(const DOMString& id) const;

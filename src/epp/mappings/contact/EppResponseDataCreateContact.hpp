@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "epp/core/response/EppResponseDataCreate.hpp"
 
 namespace epp {
@@ -8,6 +10,9 @@ namespace epp {
 class EppResponseDataCreateContact : public EppResponseDataCreate {
  public:
   explicit EppResponseDataCreateContact(const DOMString& id = {}) : id_(id) {}
+  EppResponseDataCreateContact(const DOMString& id, std::time_t crDate) : id_(id) {
+    setCrDate(crDate);
+  }
 
   const DOMString& getId() const { return id_; }
   void setId(const DOMString& id) { id_ = id; }

@@ -10,6 +10,10 @@ namespace epp {
 class EppResponseDataCreateDomain : public EppResponseDataCreate {
  public:
   explicit EppResponseDataCreateDomain(const DOMString& name = {}) : name_(name) {}
+  EppResponseDataCreateDomain(const DOMString& name, std::time_t crDate, std::time_t exDate)
+      : name_(name), exDate_(exDate) {
+    setCrDate(crDate);
+  }
 
   const DOMString& getName() const { return name_; }
   void setName(const DOMString& name) { name_ = name; }

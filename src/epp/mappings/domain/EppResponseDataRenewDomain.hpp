@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "epp/core/response/EppResponseDataRenew.hpp"
 
 namespace epp {
@@ -8,6 +10,11 @@ namespace epp {
 class EppResponseDataRenewDomain : public EppResponseDataRenew {
  public:
   explicit EppResponseDataRenewDomain(const DOMString& name = {}) : name_(name) {}
+  EppResponseDataRenewDomain(const DOMString& name, const DOMString& roid, std::time_t exDate)
+      : name_(name) {
+    setRoid(roid);
+    setExDate(exDate);
+  }
 
   const DOMString& getName() const { return name_; }
   void setName(const DOMString& name) { name_ = name; }

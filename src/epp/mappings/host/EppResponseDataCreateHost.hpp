@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ctime>
+
 #include "epp/core/response/EppResponseDataCreate.hpp"
 
 namespace epp {
@@ -8,6 +10,9 @@ namespace epp {
 class EppResponseDataCreateHost : public EppResponseDataCreate {
  public:
   explicit EppResponseDataCreateHost(const DOMString& name = {}) : name_(name) {}
+  EppResponseDataCreateHost(const DOMString& name, std::time_t crDate) : name_(name) {
+    setCrDate(crDate);
+  }
 
   const DOMString& getName() const { return name_; }
   void setName(const DOMString& name) { name_ = name; }

@@ -22,6 +22,9 @@ DOM_Element keptIfAny(const DOM_Element& block, const Lists*... lists) {
 
 }  // namespace
 
+const bool EppCommandUpdateXriAuthority::TRUEV;
+const bool EppCommandUpdateXriAuthority::FALSEV;
+
 void EppCommandUpdateXriAuthority::initStuff(const DOMString& authId, const DOMString& xid) {
   // The old fields go last, since the arguments may refer to them.
   Fields fresh;
@@ -204,10 +207,10 @@ void EppCommandUpdateXriAuthority::sepToXML(DOM_Document& doc, DOM_Element block
 
 void EppCommandUpdateXriAuthority::sepFromXML(const DOM_Node& block,
                                               ValueVectorOf<EppXriServiceEndpoint*>* list) {
-  ElementReader(block, PREFIX).entities("sep", *list);
+  if (list) ElementReader(block, PREFIX).entities("sep", *list);
 }
 
-void EppCommandUpdateXriAuthority::stringToXML(DOM_Document& doc, DOM_Element block,
+void EppCommandUpdateXriAuthority::stringToXML(DOM_Document doc, DOM_Element block,
                                                const ValueVectorOf<DOMString>* list,
                                                const DOMString& tag, const DOMString& childTag) {
   if (!list) return;

@@ -19,8 +19,9 @@ namespace epp {
 /// Adds, removes and changes the parts of an XRI authority.
 class EppCommandUpdateXriAuthority : public EppCommandUpdate {
  public:
-  static constexpr bool TRUEV = true;
-  static constexpr bool FALSEV = false;
+  // Not constexpr, which would give a caller built with hidden visibility addresses of its own.
+  static const bool TRUEV = true;
+  static const bool FALSEV = false;
 
   explicit EppCommandUpdateXriAuthority(const DOMString& authId = {},
                                         const DOMString& clTRID = {}) {
@@ -197,11 +198,11 @@ class EppCommandUpdateXriAuthority : public EppCommandUpdate {
                            const ValueVectorOf<EppXriSynonym>* list);
   static void sepToXML(DOM_Document& doc, DOM_Element block,
                        const ValueVectorOf<EppXriServiceEndpoint*>* list);
-  static void stringToXML(DOM_Document& doc, DOM_Element block,
-                          const ValueVectorOf<DOMString>* list, const DOMString& tag,
-                          const DOMString& childTag = {});
+  static void stringToXML(DOM_Document doc, DOM_Element block, const ValueVectorOf<DOMString>* list,
+                          const DOMString& tag, const DOMString& childTag = {});
 
-  /// These read the same from a block into a list, which must not be null. The endpoints are new,
+  /// These read the same from a block into a list, which must not be null; only sepFromXML takes
+  /// the null that freeServiceEndpointAdded leaves, and then reads nothing. The endpoints are new,
   /// and the list's owner deletes them.
   static void trusteeFromXML(const DOM_Node& block, ValueVectorOf<EppXriTrustee>* list);
   static void refFromXML(const DOM_Node& block, ValueVectorOf<EppXriRef>* list);

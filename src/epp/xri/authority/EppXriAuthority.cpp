@@ -9,6 +9,9 @@
 
 namespace epp {
 
+const bool EppXriAuthority::trueValue;
+const bool EppXriAuthority::falseValue;
+
 DOM_Element EppXriAuthority::toXML(DOM_Document& doc, const DOMString& tag) const {
   ElementWriter authority = objectElement(doc, tag, NAMES, authId_);
   authority.flag("isEscrow", isEscrow_)

@@ -27,8 +27,9 @@ class EppXriAuthority : public EppObject {
  public:
   static constexpr ObjectNames NAMES{"xriAU", "authId"};
 
-  static constexpr bool trueValue = true;
-  static constexpr bool falseValue = false;
+  // Not constexpr, which would give a caller built with hidden visibility addresses of its own.
+  static const bool trueValue = true;
+  static const bool falseValue = false;
 
   static constexpr const char* STATUS_CLIENT_ASSOCIATE_PROHIBITED = "clientAssociateProhibited";
   static constexpr const char* STATUS_CLIENT_DELETE_PROHIBITED = "clientDeleteProhibited";

@@ -6,6 +6,9 @@
 
 namespace epp {
 
+const bool EppXriServiceEndpointRule::_TRUE;
+const bool EppXriServiceEndpointRule::_FALSE;
+
 DOM_Element EppXriServiceEndpointRule::toXML(DOM_Document& doc, const DOMString& tag) const {
   ElementWriter rule(doc, tag);
   if (select_) rule.attribute("select", *select_ ? "true" : "false");

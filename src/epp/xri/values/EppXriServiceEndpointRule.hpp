@@ -7,8 +7,10 @@ namespace epp {
 /// The base of the rules by which a resolver selects a service endpoint.
 class EppXriServiceEndpointRule : public EppEntity {
  public:
-  static constexpr bool _TRUE = true;
-  static constexpr bool _FALSE = false;
+  // Not constexpr, which would give a caller built with hidden visibility addresses of its own.
+  static const bool _TRUE = true;
+  static const bool _FALSE = false;
+
   static constexpr bool DEFAULT_SELECT_ATTR = false;
 
   static constexpr const char* MATCH_ATTR_DEFAULT = "default";
