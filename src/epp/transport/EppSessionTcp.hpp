@@ -35,11 +35,13 @@ class EppSessionTcp : public EppSession {
   void init(void* settings) override;
 
   /// These copy the path, or forget it for null. The files are loaded by each connect, and close
-  /// forgets all three.
+  /// forgets all three. For an encrypted key, OpenSSL asks for the phrase on the terminal or
+  /// standard input, with no timeout.
   void setPrivateKeyFile(const char* path, int type = FILETYPE_PEM);
-  /// The client certificate.
+  /// The client certificate: the first of the file.
   void setPublicKeyFile(const char* path, int type = FILETYPE_PEM);
-  /// Certificates, in PEM, to trust besides the system's.
+  /// Certificates, in PEM, to trust besides the system's. The client certificate's intermediate is
+  /// sent if it and its root are among them, which also trusts those two for the server.
   void setRemoteKeyFile(const char* path);
 
   /// From the next connect on, bounds the TLS handshake and every stall in reading or writing. With
